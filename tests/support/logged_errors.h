@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace testing_support {
+
+// The next logged error that contains this text is expected; any other error fails the test.
+void ExpectLoggedError(std::string text);
+
+// Errors expected but not logged yet; a test may assert that this is 0.
+int PendingExpectedErrors();
+
+}  // namespace testing_support
