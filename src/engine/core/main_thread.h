@@ -1,0 +1,11 @@
+#pragma once
+
+#include <functional>
+
+namespace engine {
+
+// Work handed to the main thread from any thread; the frame loop runs it once a frame, first in, first out.
+void PostToMainThread(std::function<void()> work);
+void RunPostedWork();
+
+}  // namespace engine
