@@ -1,0 +1,22 @@
+#include "engine/core/load_context.h"
+
+namespace engine {
+
+std::string LoadContext::Where() const {
+  std::string where = file_.empty() ? "<data>" : file_;
+  where += ": ";
+  if (path_.empty()) return where + "/";
+  for (const std::string& segment : path_) where += "/" + segment;
+  return where;
+}
+
+void LoadContext::Fail(std::string_view message) const { throw LoadError(Where() + ": " + std::string(message)); }
+
+void LoadContext::DeferReference(Reference reference) {
+  reference.owner = owner_;
+  reference.root = root_;
+  reference.where = Where();
+  references_.push_back(std::move(reference));
+}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/assets/content_files.h"
+#include "engine/core/scheduler.h"
+#include "engine/core/time.h"
+#include "engine/scene/world.h"
+
+namespace testing_support {
+
+// A clean world over a scratch content folder; Frame() runs the phases of one 60 Hz frame.
+class SceneTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    engine::World::Get().Reset();
+    engine::scheduler::Clear();
+    engine::time::Reset();
+    contentDir_ =
+        std::filesystem::temp_directory_path() / ("tilebasket-test-" + std::to_string(::getpid()) + "-" +
+                                                  testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(contentDir_);
+    std::filesystem::create_directories(contentDir_);
+    engine::content::SetRoots({contentDir_});
+  }
+  void TearDown() override {
+    engine::World::Get().Reset();
+    engine::scheduler::Clear();
+    std::filesystem::remove_all(contentDir_);
+  }
+
+  void WriteContent(const std::string& relativePath, const std::string& text) {
+    std::filesystem::path path = contentDir_ / relativePath;
+    std::filesystem::create_directories(path.parent_path());
+    FILE* file = std::fopen(path.c_str(), "wb");
+    std::fwrite(text.data(), 1, text.size(), file);
+    std::fclose(file);
+  }
+
+  void Frame(int count = 1) {
+    engine::World& world = engine::World::Get();
+    for (int i = 0; i < count; ++i) {
+      engine::time::Advance(1.0 / 60.0);
+      world.RunStarts();
+      world.RunFixedUpdates();
+      world.RunUpdates();
+      engine::scheduler::ResumeDue();
+      world.RunLateUpdates();
+      world.FinishFrame();
+    }
+  }
+
+  std::filesystem::path contentDir_;
+};
+
+}  // namespace testing_support
