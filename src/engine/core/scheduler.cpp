@@ -122,7 +122,6 @@ void Clear() {
     if (!entry->ownsFrame && entry->handle && !entry->finished) entry->ownsFrame = true;
     Finish(*entry);
   }
-  State().hostCheck = nullptr;
 }
 
 }  // namespace engine::scheduler
