@@ -9,6 +9,7 @@ namespace {
 
 constexpr char32_t kLineFeed = '\n';
 constexpr char32_t kZeroWidthJoiner = 0x200D;
+constexpr char32_t kZeroWidthSpace = 0x200B;
 
 bool IsRegionalIndicator(char32_t cp) { return cp >= 0x1F1E6 && cp <= 0x1F1FF; }
 
@@ -68,11 +69,23 @@ void ShapeRun(const Font& font, float scale, std::u32string_view cps, int begin,
   }
 }
 
+// Fonts have no glyphs for control characters: a tab shapes as a space, the rest (a carriage return of a
+// Windows line end, say) as nothing. Indices stay as they were.
+std::u32string WithoutControls(std::u32string_view text) {
+  std::u32string result(text);
+  for (char32_t& cp : result) {
+    if (cp == '\t') cp = ' ';
+    if ((cp < 0x20 && cp != kLineFeed) || cp == 0x7F) cp = kZeroWidthSpace;
+  }
+  return result;
+}
+
 }  // namespace
 
-std::vector<ShapedGlyph> ShapeText(const FontFamily& family, std::u32string_view cps) {
+std::vector<ShapedGlyph> ShapeText(const FontFamily& family, std::u32string_view text) {
   std::vector<ShapedGlyph> glyphs;
   if (family.Empty()) return glyphs;
+  const std::u32string cps = WithoutControls(text);
   const std::vector<int> fonts = ChooseFonts(family, cps);
   hb_buffer_t* buffer = hb_buffer_create();
   const int count = static_cast<int>(cps.size());

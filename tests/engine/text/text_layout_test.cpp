@@ -187,5 +187,14 @@ TEST(TextLayout, FindsTheLinkUnderAPoint) {
   EXPECT_EQ(layout.LinkAt({layout.CaretX(10), last.bottom - 50}), std::nullopt);
 }
 
+TEST(TextLayout, DrawsNoMissingGlyphBoxesForTabsAndCarriageReturns) {
+  TextLayout layout(text_testing::GameFamily());
+  layout.SetText("a\tb c\r\nd");
+  ASSERT_EQ(layout.LineCount(), 2);
+  for (const PlacedGlyph& glyph : layout.Glyphs()) EXPECT_NE(glyph.glyph, 0u) << glyph.cluster;
+  EXPECT_FLOAT_EQ(layout.Glyphs()[1].advance, layout.Glyphs()[3].advance);  // the tab is as wide as a space
+  EXPECT_EQ(layout.Glyphs()[5].advance, 0);                                 // the carriage return takes no room
+}
+
 }  // namespace
 }  // namespace engine
