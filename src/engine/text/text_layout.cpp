@@ -116,74 +116,78 @@ float TextLayout::BlockTop(float height) const {
 }
 
 void TextLayout::Place(const Fit& fit) {
-  const FontMetrics metrics = family_.Empty() ? FontMetrics{} : family_.Primary().Metrics();
-  const float size = fontSize_;
-  const float lineHeight = LineHeight(size, params_.lineSpacing);
-  const int count = CodePointCount();
-  const std::u32string_view cps = styled_.codePoints;
+  const float ascender = family_.Empty() ? FontMetrics{}.ascender : family_.Primary().Metrics().ascender;
+  const float lineHeight = LineHeight(fontSize_, params_.lineSpacing);
   placed_.clear();
   lines_.clear();
-  caretX_.assign(count + 1, 0);
-  caretLine_.assign(count + 1, 0);
-  float baseline = BlockTop(fit.height) - metrics.ascender * size;
+  caretX_.assign(CodePointCount() + 1, 0);
+  caretLine_.assign(CodePointCount() + 1, 0);
+  float baseline = BlockTop(fit.height) - ascender * fontSize_;
   for (const BrokenLine& broken : fit.lines) {
-    const int lineIndex = static_cast<int>(lines_.size());
-    const int spaces = CountInnerSpaces(shaped_, broken, cps);
-    const bool justify = params_.horizontal == HorizontalAlign::Justified && params_.wrap == TextWrap::Wrap &&
-                         !broken.endsParagraph && spaces > 0 && params_.box.x > 0;
-    const float extra = justify ? std::max(params_.box.x - broken.width * size, 0.f) / static_cast<float>(spaces) : 0;
-
-    TextLine line{broken.begin, broken.end, static_cast<int>(placed_.size()), 0, baseline};
-    line.top = baseline + metrics.ascender * size;
-    line.bottom = baseline + metrics.descender * size;
-    line.left = AlignedLeft(justify ? params_.box.x : broken.width * size);
-    float pen = line.left;
-    float natural = 0;
-    for (int g = broken.glyphBegin; g < broken.glyphEnd; ++g) {
-      const ShapedGlyph& shaped = shaped_[g];
-      const bool clusterStart = g == broken.glyphBegin || shaped_[g - 1].cluster != shaped.cluster;
-      if (clusterStart) caretX_[shaped.cluster] = pen;
-      placed_.push_back({shaped.font,
-                         shaped.glyph,
-                         {pen + shaped.offset.x * size, baseline + shaped.offset.y * size},
-                         shaped.advance * size,
-                         shaped.scale,
-                         shaped.cluster,
-                         shaped.clusterEnd,
-                         lineIndex});
-      pen += shaped.advance * size;
-      natural += shaped.advance;
-      const bool clusterLast = g + 1 == broken.glyphEnd || shaped_[g + 1].cluster != shaped.cluster;
-      if (clusterLast && justify && natural < broken.width && IsBreakingSpace(cps[shaped.cluster])) pen += extra;
-    }
-    line.glyphEnd = static_cast<int>(placed_.size());
-    line.right = justify ? line.left + params_.box.x : line.left + broken.width * size;
-    line.penEnd = pen;
-    lines_.push_back(line);
+    PlaceLine(broken, baseline);
     baseline -= lineHeight;
   }
-  // Code points inside a cluster share its advance evenly; the line's end index takes its pen end, unless
-  // the line ends at a soft break, whose index belongs to the line it starts.
-  for (const TextLine& line : lines_) {
-    const int lineIndex = static_cast<int>(&line - lines_.data());
-    for (int g = line.glyphBegin; g < line.glyphEnd; ++g) {
-      const PlacedGlyph& glyph = placed_[g];
-      if (g > line.glyphBegin && placed_[g - 1].cluster == glyph.cluster) continue;
-      float advance = 0;
-      for (int h = g; h < line.glyphEnd && placed_[h].cluster == glyph.cluster; ++h) advance += placed_[h].advance;
-      const int span = std::max(glyph.clusterEnd - glyph.cluster, 1);
-      for (int k = 1; k < span; ++k) {
-        caretX_[glyph.cluster + k] =
-            caretX_[glyph.cluster] + advance * static_cast<float>(k) / static_cast<float>(span);
-      }
-    }
-    for (int i = line.begin; i < line.end; ++i) caretLine_[i] = lineIndex;
-    if (line.begin == line.end) caretX_[line.begin] = line.left;
-    const bool softBreak = lineIndex + 1 < LineCount() && lines_[lineIndex + 1].begin == line.end;
-    if (softBreak) continue;
-    caretX_[line.end] = line.penEnd;
-    caretLine_[line.end] = lineIndex;
+  for (int line = 0; line < LineCount(); ++line) SetCaretStops(line);
+}
+
+void TextLayout::PlaceLine(const BrokenLine& broken, float baseline) {
+  const FontMetrics metrics = family_.Empty() ? FontMetrics{} : family_.Primary().Metrics();
+  const std::u32string_view cps = styled_.codePoints;
+  const float size = fontSize_;
+  const int lineIndex = LineCount();
+  const int spaces = CountInnerSpaces(shaped_, broken, cps);
+  const bool justify = params_.horizontal == HorizontalAlign::Justified && params_.wrap == TextWrap::Wrap &&
+                       !broken.endsParagraph && spaces > 0 && params_.box.x > 0;
+  const float extra = justify ? std::max(params_.box.x - broken.width * size, 0.f) / static_cast<float>(spaces) : 0;
+
+  TextLine line{broken.begin, broken.end, static_cast<int>(placed_.size()), 0, baseline};
+  line.top = baseline + metrics.ascender * size;
+  line.bottom = baseline + metrics.descender * size;
+  line.left = AlignedLeft(justify ? params_.box.x : broken.width * size);
+  float pen = line.left;
+  float natural = 0;  // the pen in em without the justifying space
+  for (int g = broken.glyphBegin; g < broken.glyphEnd; ++g) {
+    const ShapedGlyph& shaped = shaped_[g];
+    if (g == broken.glyphBegin || shaped_[g - 1].cluster != shaped.cluster) caretX_[shaped.cluster] = pen;
+    placed_.push_back({shaped.font,
+                       shaped.glyph,
+                       {pen + shaped.offset.x * size, baseline + shaped.offset.y * size},
+                       shaped.advance * size,
+                       shaped.scale,
+                       shaped.cluster,
+                       shaped.clusterEnd,
+                       lineIndex});
+    pen += shaped.advance * size;
+    natural += shaped.advance;
+    const bool clusterLast = g + 1 == broken.glyphEnd || shaped_[g + 1].cluster != shaped.cluster;
+    if (clusterLast && justify && natural < broken.width && IsBreakingSpace(cps[shaped.cluster])) pen += extra;
   }
+  line.glyphEnd = static_cast<int>(placed_.size());
+  line.right = justify ? line.left + params_.box.x : line.left + broken.width * size;
+  line.penEnd = pen;
+  lines_.push_back(line);
+}
+
+// Cluster starts were set while placing. Code points inside a cluster share its advance evenly; the line's
+// end index takes its pen end, unless the line ends at a soft break, whose index belongs to the next line.
+void TextLayout::SetCaretStops(int lineIndex) {
+  const TextLine& line = lines_[lineIndex];
+  for (int g = line.glyphBegin; g < line.glyphEnd; ++g) {
+    const PlacedGlyph& glyph = placed_[g];
+    if (g > line.glyphBegin && placed_[g - 1].cluster == glyph.cluster) continue;
+    float advance = 0;
+    for (int h = g; h < line.glyphEnd && placed_[h].cluster == glyph.cluster; ++h) advance += placed_[h].advance;
+    const int span = std::max(glyph.clusterEnd - glyph.cluster, 1);
+    for (int k = 1; k < span; ++k) {
+      caretX_[glyph.cluster + k] = caretX_[glyph.cluster] + advance * static_cast<float>(k) / static_cast<float>(span);
+    }
+  }
+  for (int i = line.begin; i < line.end; ++i) caretLine_[i] = lineIndex;
+  if (line.begin == line.end) caretX_[line.begin] = line.left;
+  const bool softBreak = lineIndex + 1 < LineCount() && lines_[lineIndex + 1].begin == line.end;
+  if (softBreak) return;
+  caretX_[line.end] = line.penEnd;
+  caretLine_[line.end] = lineIndex;
 }
 
 TextRect TextLayout::Bounds() const {

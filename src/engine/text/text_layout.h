@@ -86,6 +86,8 @@ class TextLayout {
   bool FitsBox(const Fit& fit) const;
   float ChooseFontSize() const;
   void Place(const Fit& fit);
+  void PlaceLine(const BrokenLine& broken, float baseline);
+  void SetCaretStops(int line);
   float LineHeight(float fontSize, float lineSpacing) const;
   float BlockHeight(int lineCount, float fontSize, float lineSpacing) const;
   float AlignedLeft(float width) const;
