@@ -205,13 +205,16 @@ TEST(PhysicsWorld, MeshesPushBodiesOutOnTheirFrontSide) {
   engine::BodyDesc floor;
   floor.shape = engine::MeshShape{{{-10, 0, -10}, {10, 0, -10}, {10, 0, 10}, {-10, 0, 10}}, {0, 2, 1, 0, 3, 2}};
   floor.mass = 0.f;
+  // Scaled, the floor reaches past where its vertices alone would end.
+  floor.scale = {2.f, 1.f, 2.f};
   world.CreateBody(floor);
   // Sunk more than halfway through: the shortest way out would be downward.
   engine::BodyDesc desc = physics_test::TileDesc();
-  desc.pose.position = {0.5f, -0.05f, 0.5f};
+  desc.pose.position = {15.f, -0.05f, 0.5f};
   engine::BodyId tile = world.CreateBody(desc);
   StepSeconds(world, 2.0);
   EXPECT_NEAR(world.Pose(tile).position.y, 0.18f, 0.02f);
+  EXPECT_NEAR(world.RayCast({-15.f, 5.f, 15.f}, {0.f, -1.f, 0.f}, 10.f)->point.y, 0.f, kNear);
 }
 
 TEST(PhysicsWorld, ColliderAndKinematicAreSeparateSwitches) {
