@@ -8,17 +8,18 @@
 #include "engine/assets/content_files.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/time.h"
+#include "engine/runtime/engine_types.h"
+#include "engine/runtime/frame.h"
 #include "engine/scene/world.h"
 
 namespace testing_support {
 
-// A clean world over a scratch content folder; Frame() runs the phases of one 60 Hz frame.
+// A clean world over a scratch content folder; Frame() runs whole frames of the engine.
 class SceneTest : public testing::Test {
  protected:
   void SetUp() override {
-    engine::World::Get().Reset();
-    engine::scheduler::Clear();
-    engine::time::Reset();
+    engine::frame::ResetProcessState();
+    engine::RegisterEngineTypes();
     contentDir_ =
         std::filesystem::temp_directory_path() / ("tilebasket-test-" + std::to_string(::getpid()) + "-" +
                                                   testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -27,8 +28,7 @@ class SceneTest : public testing::Test {
     engine::content::SetRoots({contentDir_});
   }
   void TearDown() override {
-    engine::World::Get().Reset();
-    engine::scheduler::Clear();
+    engine::frame::ResetProcessState();
     std::filesystem::remove_all(contentDir_);
   }
 
@@ -40,17 +40,9 @@ class SceneTest : public testing::Test {
     std::fclose(file);
   }
 
+  // Frames of the real frame loop on a 60 Hz virtual clock.
   void Frame(int count = 1) {
-    engine::World& world = engine::World::Get();
-    for (int i = 0; i < count; ++i) {
-      engine::time::Advance(1.0 / 60.0);
-      world.RunStarts();
-      world.RunFixedUpdates();
-      world.RunUpdates();
-      engine::scheduler::ResumeDue();
-      world.RunLateUpdates();
-      world.FinishFrame();
-    }
+    for (int i = 0; i < count; ++i) engine::frame::Run(1.0 / 60.0);
   }
 
   std::filesystem::path contentDir_;

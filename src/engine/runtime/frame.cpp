@@ -6,6 +6,7 @@
 #include "engine/core/scheduler.h"
 #include "engine/core/time.h"
 #include "engine/net/http_client.h"
+#include "engine/physics/components/physics_scene.h"
 #include "engine/runtime/services.h"
 #include "engine/scene/world.h"
 
@@ -37,6 +38,7 @@ void RunFixedSteps() {
     fixed.accumulated -= time::kFixedDelta;
     ++steps;
     World::Get().RunFixedUpdates();
+    PhysicsScene::Step();
   }
   if (steps == kMaxFixedStepsPerFrame) fixed.accumulated = 0;
 }
@@ -66,6 +68,7 @@ void Run(double realSeconds) {
 
 void ResetProcessState() {
   World::Get().Reset();
+  PhysicsScene::Reset();
   scheduler::Clear();
   HttpSlot().reset();
   time::Reset();
