@@ -1,8 +1,5 @@
 #include "engine/audio/audio_system.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/audio/audio_backend.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/voice_table.h"
@@ -56,18 +53,7 @@ Voice AudioSystem::Play(std::string_view database, std::string_view sound) {
                   fmt::format(" (for the sound {}/{})", database, sound));
     return {};
   }
-  VoiceStart start;
-  start.clip =
-      definition->clips[PickIndex(Draw(0.f, static_cast<float>(definition->clips.size())), definition->clips.size())];
-  start.group = *group;
-  start.volume = definition->volume;
-  start.pitch = definition->pitchMin == definition->pitchMax ? definition->pitchMin
-                                                             : Draw(definition->pitchMin, definition->pitchMax);
-  start.loop = definition->loop;
-  start.priority = definition->priority;
-  start.limitKey = fmt::format("{}/{}", database, sound);
-  start.keyLimit = definition->maxVoices;
-  return voices_->Start(std::move(start));
+  return voices_->Start(DrawStart(*definition, *group, fmt::format("{}/{}", database, sound)));
 }
 
 Voice AudioSystem::Play(std::shared_ptr<const AudioClip> clip, const PlayOptions& options) {
@@ -85,6 +71,19 @@ Voice AudioSystem::Play(std::shared_ptr<const AudioClip> clip, const PlayOptions
   start.loop = options.loop;
   start.priority = options.priority;
   return voices_->Start(std::move(start));
+}
+
+VoiceStart AudioSystem::DrawStart(const SoundDefinition& sound, int group, std::string key) {
+  VoiceStart start;
+  start.clip = sound.clips[PickIndex(Draw(0.f, static_cast<float>(sound.clips.size())), sound.clips.size())];
+  start.group = group;
+  start.volume = sound.volume;
+  start.pitch = sound.pitchMin == sound.pitchMax ? sound.pitchMin : Draw(sound.pitchMin, sound.pitchMax);
+  start.loop = sound.loop;
+  start.priority = sound.priority;
+  start.limitKey = std::move(key);
+  start.keyLimit = sound.maxVoices;
+  return start;
 }
 
 void AudioSystem::Update(double seconds) { voices_->Update(seconds); }

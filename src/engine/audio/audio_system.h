@@ -17,6 +17,7 @@ namespace engine {
 
 class AudioClip;
 class VoiceTable;
+struct VoiceStart;
 
 enum class AudioOutput {
   Device,  // the default sound device, or silence with one warning when none opens
@@ -77,6 +78,8 @@ class AudioSystem {
   void SetRandom(RandomRange range);
 
  private:
+  // The clip and pitch of one playing of a database sound.
+  VoiceStart DrawStart(const SoundDefinition& sound, int group, std::string key);
   float Draw(float min, float max);
   // Once per missing name, however many sounds use it.
   void ReportMissing(std::string what, std::string_view user);

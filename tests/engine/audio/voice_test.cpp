@@ -172,6 +172,13 @@ TEST(VoiceTest, CallbacksMayPlayAndAFailingOneIsLoggedAlone) {
   EXPECT_EQ(audio.VoiceCount(), 1);
 }
 
+TEST(VoiceTest, OnlyOneSystemHoldsTheDevice) {
+  AudioSystem first(AudioOutput::Device);
+  AudioSystem second(AudioOutput::Device);
+  EXPECT_FALSE(first.HasDevice() && second.HasDevice());
+  EXPECT_TRUE(second.Play(MakeClip(1.0))) << "the other plays silently";
+}
+
 TEST(VoiceTest, StopAllEndsEveryVoice) {
   AudioSystem audio(AudioOutput::Silent);
   int ends = 0;
