@@ -15,9 +15,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
+    synth::PcmSound sound = synth::RenderSound(synth::LoadSoundDescription(argv[1]));
     std::filesystem::path output = argv[2];
     if (output.has_parent_path()) std::filesystem::create_directories(output.parent_path());
-    synth::WriteWav(output, synth::RenderSound(synth::LoadSoundDescription(argv[1])));
+    synth::WriteWav(output, sound);
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return 1;

@@ -13,6 +13,14 @@ namespace synth {
 
 namespace {
 
+// Saturates, so no length or start, however wild, overflows a frame count.
+std::int64_t ToFrames(double seconds, double rate) {
+  constexpr double kMostFrames = 1e10;
+  double frames = std::round(seconds * rate);
+  if (!(frames > 0.0)) return 0;
+  return static_cast<std::int64_t>(std::min(frames, kMostFrames));
+}
+
 double StepSemitones(const Steps* steps, double seconds) {
   if (steps == nullptr || steps->semitones.empty() || !(steps->seconds > 0.0)) return 0.0;
   auto count = static_cast<double>(steps->semitones.size());
@@ -51,8 +59,10 @@ std::vector<std::pair<Oscillator, double>> MakeOscillators(const Tone& tone) {
 
 void RenderTone(const Tone& tone, const Sounding& sounding, MixBuffer& out) {
   const double rate = out.SampleRate();
-  auto first = static_cast<std::int64_t>(std::llround(sounding.startSeconds * rate));
-  auto frames = static_cast<std::int64_t>(std::ceil(EnvelopeLength(tone.envelope, sounding.heldSeconds) * rate));
+  std::int64_t first = ToFrames(sounding.startSeconds, rate);
+  std::int64_t frames = ToFrames(EnvelopeLength(tone.envelope, sounding.heldSeconds), rate);
+  // What would fall past the end of a one-shot is dropped anyway.
+  if (!out.Wraps()) frames = std::min(frames, std::max<std::int64_t>(out.Frames() - first, 0));
   std::vector<std::pair<Oscillator, double>> oscillators = MakeOscillators(tone);
   StateVariableFilter filter(tone.filter.kind, out.SampleRate());
   double pan = std::clamp(tone.pan, -1.0, 1.0);
