@@ -2,7 +2,12 @@
 
 #include <memory>
 
+#include "engine/assets/content_files.h"
+#include "engine/audio/audio_content.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/log.h"
 #include "engine/core/main_thread.h"
+#include "engine/core/random.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/time.h"
 #include "engine/net/http_client.h"
@@ -16,6 +21,11 @@ namespace {
 std::unique_ptr<HttpClient>& HttpSlot() {
   static std::unique_ptr<HttpClient> client;
   return client;
+}
+
+std::unique_ptr<AudioSystem>& AudioSlot() {
+  static std::unique_ptr<AudioSystem> audio;
+  return audio;
 }
 
 struct FixedClock {
@@ -51,6 +61,24 @@ HttpClient& Http() {
   return *client;
 }
 
+void StartAudio(AudioOutput output) {
+  auto& audio = AudioSlot();
+  audio = std::make_unique<AudioSystem>(output);
+  audio->SetRandom([](float low, float high) { return random::Range(low, high); });
+  std::optional<std::filesystem::path> mixer = content::Find("sounds/library/mixer.json");
+  std::optional<std::filesystem::path> clip = content::Find("sounds/button.wav");
+  if (!mixer || !clip) {
+    LogWarning("No sound library in the content folders; the game stays silent");
+    return;
+  }
+  LoadAudioContent(*audio, mixer->parent_path(), clip->parent_path());
+}
+
+AudioSystem& Audio() {
+  if (!AudioSlot()) AudioSlot() = std::make_unique<AudioSystem>(AudioOutput::Silent);
+  return *AudioSlot();
+}
+
 namespace frame {
 
 void Run(double realSeconds) {
@@ -63,6 +91,7 @@ void Run(double realSeconds) {
   world.RunUpdates();
   scheduler::ResumeDue();
   world.RunLateUpdates();
+  if (AudioSlot()) AudioSlot()->Update(time::RealDelta());
   world.FinishFrame();
 }
 
@@ -71,6 +100,7 @@ void ResetProcessState() {
   PhysicsScene::Reset();
   scheduler::Clear();
   HttpSlot().reset();
+  AudioSlot().reset();
   time::Reset();
   Fixed() = {};
 }
