@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <glm/vec2.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/date_time.h"
+
+namespace app {
+
+// What both the game and the driver take on their command lines.
+struct LaunchOptions {
+  std::optional<std::string> dataDir;
+  std::optional<std::uint64_t> seed;
+  std::optional<engine::DateTime> now;
+  glm::ivec2 size{540, 960};
+  std::optional<std::string> scene;
+  std::vector<std::string> contentOverlays;
+  std::optional<std::string> profile;
+  std::optional<std::string> server;
+};
+
+// Parses the command line; on --help or a fault it prints and gives the exit code to end with.
+struct ParsedCommandLine {
+  LaunchOptions options;
+  std::optional<int> exitCode;
+};
+ParsedCommandLine ParseCommandLine(int argc, char** argv, const std::string& description);
+
+}  // namespace app
