@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+
+// Registers the animation module's components (and the ease names their files use).
+void RegisterAnimationTypes();
+
+}  // namespace engine
