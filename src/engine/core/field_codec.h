@@ -178,13 +178,12 @@ template <typename T>
 struct FieldCodec<std::vector<T>> {
   static void Read(const Value& value, std::vector<T>& out, LoadContext& context) {
     if (!value.IsArray()) context.Fail("expected an array");
+    // Items are read in place: a reference inside one is resolved later through its address.
     out.clear();
-    out.reserve(value.Size());
+    out.resize(value.Size());
     for (std::size_t i = 0; i < value.Size(); ++i) {
       LoadScope scope(context, i);
-      T item{};
-      FieldCodec<T>::Read(value[i], item, context);
-      out.push_back(std::move(item));
+      FieldCodec<T>::Read(value[i], out[i], context);
     }
   }
   static Value Write(const std::vector<T>& in, SaveContext& context) {
@@ -201,9 +200,8 @@ struct FieldCodec<std::optional<T>> {
       out.reset();
       return;
     }
-    T item{};
-    FieldCodec<T>::Read(value, item, context);
-    out = std::move(item);
+    out.emplace();
+    FieldCodec<T>::Read(value, *out, context);
   }
   static Value Write(const std::optional<T>& in, SaveContext& context) {
     return in ? FieldCodec<T>::Write(*in, context) : Value();

@@ -1,8 +1,10 @@
 #include "engine/runtime/engine_types.h"
 
+#include "engine/animation/register_animation_types.h"
 #include "engine/physics/components/collider.h"
 #include "engine/physics/components/rigidbody.h"
 #include "engine/scene/component.h"
+#include "engine/tween/register_tween_types.h"
 
 namespace engine {
 
@@ -12,6 +14,8 @@ void RegisterEngineTypes() {
   types::Register<BoxCollider>("BoxCollider");
   types::Register<SphereCollider>("SphereCollider");
   types::Register<Rigidbody>("Rigidbody");
+  RegisterTweenTypes();
+  RegisterAnimationTypes();
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/animation/animator_description.h"
 #include "engine/assets/content_files.h"
 #include "engine/audio/audio_content.h"
 #include "engine/audio/audio_system.h"
@@ -14,6 +15,7 @@
 #include "engine/physics/components/physics_scene.h"
 #include "engine/runtime/services.h"
 #include "engine/scene/world.h"
+#include "engine/tween/tweens.h"
 
 namespace engine {
 namespace {
@@ -90,6 +92,7 @@ void Run(double realSeconds) {
   RunFixedSteps();
   world.RunUpdates();
   scheduler::ResumeDue();
+  Tweens::Get().Update(time::Delta(), time::RealDelta());
   world.RunLateUpdates();
   if (AudioSlot()) AudioSlot()->Update(time::RealDelta());
   world.FinishFrame();
@@ -97,6 +100,8 @@ void Run(double realSeconds) {
 
 void ResetProcessState() {
   World::Get().Reset();
+  Tweens::Get().Reset();
+  ForgetAnimatorDescriptions();
   PhysicsScene::Reset();
   scheduler::Clear();
   HttpSlot().reset();

@@ -8,6 +8,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_test_fixture.h"
+#include "engine/tween/tweens.h"
 #include "engine/tween/value_tweens.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "engine/tween/sequence.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_test_fixture.h"
+#include "engine/tween/tweens.h"
 #include "engine/tween/value_tweens.h"
 
 namespace {
