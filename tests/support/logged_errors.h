@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace testing_support {
 
@@ -9,5 +10,8 @@ void ExpectLoggedError(std::string text);
 
 // Errors expected but not logged yet; a test may assert that this is 0.
 int PendingExpectedErrors();
+
+// The warnings logged since the test started, in order.
+std::vector<std::string> LoggedWarnings();
 
 }  // namespace testing_support

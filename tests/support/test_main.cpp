@@ -14,6 +14,7 @@ struct Expectations {
   std::mutex mutex;
   std::vector<std::string> expected;
   std::vector<std::string> unexpected;
+  std::vector<std::string> warnings;
 };
 
 Expectations& State() {
@@ -22,9 +23,10 @@ Expectations& State() {
 }
 
 void OnLog(engine::LogLevel level, std::string_view message) {
-  if (level != engine::LogLevel::Error) return;
   Expectations& state = State();
   std::lock_guard lock(state.mutex);
+  if (level == engine::LogLevel::Warning) state.warnings.emplace_back(message);
+  if (level != engine::LogLevel::Error) return;
   for (auto it = state.expected.begin(); it != state.expected.end(); ++it) {
     if (message.find(*it) != std::string_view::npos) {
       state.expected.erase(it);
@@ -40,6 +42,7 @@ class LoggedErrorCheck : public testing::EmptyTestEventListener {
     std::lock_guard lock(State().mutex);
     State().expected.clear();
     State().unexpected.clear();
+    State().warnings.clear();
   }
   void OnTestEnd(const testing::TestInfo&) override {
     std::lock_guard lock(State().mutex);
@@ -58,6 +61,11 @@ void ExpectLoggedError(std::string text) {
 int PendingExpectedErrors() {
   std::lock_guard lock(State().mutex);
   return static_cast<int>(State().expected.size());
+}
+
+std::vector<std::string> LoggedWarnings() {
+  std::lock_guard lock(State().mutex);
+  return State().warnings;
 }
 
 }  // namespace testing_support

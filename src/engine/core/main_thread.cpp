@@ -3,6 +3,7 @@
 #include <deque>
 #include <exception>
 #include <mutex>
+#include <thread>
 
 #include "engine/core/log.h"
 
@@ -18,6 +19,9 @@ PostedWork& Posted() {
   static PostedWork posted;
   return posted;
 }
+
+// Set while the program starts, before main runs, so on the main thread.
+const std::thread::id kMainThread = std::this_thread::get_id();
 
 }  // namespace
 
@@ -40,5 +44,7 @@ void RunPostedWork() {
     }
   }
 }
+
+bool IsMainThread() { return std::this_thread::get_id() == kMainThread; }
 
 }  // namespace engine
