@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/animation/animator_description.h"
+#include "engine/assets/asset_cache.h"
 #include "engine/assets/content_files.h"
 #include "engine/audio/audio_content.h"
 #include "engine/audio/audio_system.h"
@@ -11,6 +12,9 @@
 #include "engine/core/random.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/time.h"
+#include "engine/device/plugin_bridge.h"
+#include "engine/device/preferences.h"
+#include "engine/locale/localization.h"
 #include "engine/net/http_client.h"
 #include "engine/physics/components/physics_scene.h"
 #include "engine/runtime/services.h"
@@ -102,6 +106,10 @@ void ResetProcessState() {
   World::Get().Reset();
   Tweens::Get().Reset();
   ForgetAnimatorDescriptions();
+  assets::UnloadAll();
+  Localization::Get().Reset();
+  Preferences::ResetShared();
+  ForgetNativeClasses();
   PhysicsScene::Reset();
   scheduler::Clear();
   HttpSlot().reset();
