@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/canvas/button.h"
+#include "engine/canvas/canvas_draw_list.h"
 #include "engine/canvas/canvas_fixture.h"
 #include "engine/canvas/canvas_group.h"
+#include "engine/canvas/cutout_overlay.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/mask.h"
 #include "engine/canvas/scroll_view.h"
@@ -186,6 +188,25 @@ TEST_F(CanvasInputTest, HigherSortingOrderIsOnTopAndAGroupCanSwitchButtonsOff) {
   Tap({150, 150});
   EXPECT_EQ(clicks, std::vector<std::string>{"Ok"}) << "not interactable, yet still covering";
   EXPECT_FALSE(ok.IsInteractable());
+}
+
+TEST_F(CanvasInputTest, ACutoutOverlayLetsTapsThroughItsHoleOnly) {
+  SceneObject& root = MakeCanvas();
+  Button& play = AddButton(root, "Play", {100, 100}, {200, 100});
+  AddButton(root, "Shop", {400, 100}, {200, 100});
+  SceneObject& dim = AddRect(root, "Dim", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  dim.AddComponent<engine::CutoutOverlay>([&play](engine::CutoutOverlay& overlay) {
+    overlay.hole = play.Owner().GetComponent<engine::RectTransform>();
+    overlay.holePadding = 10;
+  });
+  UiFrame();
+  Tap({500, 150});
+  Tap({150, 150});
+  EXPECT_EQ(clicks, std::vector<std::string>{"Play"}) << "the shop is dimmed; the hole shows play";
+  engine::CanvasDrawList list;
+  engine::CanvasSystem::Get().BuildDrawList(list);
+  const auto& cutout = std::get<engine::CanvasCutoutItem>(list.items.back());
+  EXPECT_EQ(cutout.hole, (engine::CanvasRect{{90, 90}, {220, 120}}));
 }
 
 TEST_F(CanvasInputTest, TouchPhasesFollowTheFirstFinger) {
