@@ -7,6 +7,8 @@
 #include "engine/assets/content_files.h"
 #include "engine/audio/audio_content.h"
 #include "engine/audio/audio_system.h"
+#include "engine/canvas/canvas_input.h"
+#include "engine/canvas/canvas_system.h"
 #include "engine/core/log.h"
 #include "engine/core/main_thread.h"
 #include "engine/core/random.h"
@@ -93,6 +95,7 @@ void Run(double realSeconds) {
   if (HttpSlot()) HttpSlot()->Poll();
   World& world = World::Get();
   world.RunStarts();
+  CanvasSystem::Get().Input().Process();
   RunFixedSteps();
   world.RunUpdates();
   scheduler::ResumeDue();
@@ -100,12 +103,14 @@ void Run(double realSeconds) {
   world.RunLateUpdates();
   if (AudioSlot()) AudioSlot()->Update(time::RealDelta());
   world.FinishFrame();
+  CanvasSystem::Get().Update();
 }
 
 void ResetProcessState() {
   World::Get().Reset();
   Tweens::Get().Reset();
   ForgetAnimatorDescriptions();
+  CanvasSystem::Get().Reset();
   assets::UnloadAll();
   Localization::Get().Reset();
   Preferences::ResetShared();

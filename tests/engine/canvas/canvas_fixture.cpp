@@ -43,8 +43,6 @@ int FixedAdvanceMetrics::CaretIndexAt(std::string_view text, const engine::TextS
 
 void CanvasTest::SetUp() {
   SceneTest::SetUp();
-  engine::RegisterCanvasTypes();
-  engine::CanvasSystem::Get().Reset();
   engine::SetTextMetrics(std::make_shared<FixedAdvanceMetrics>());
   engine::SetSpriteLookup([](std::string_view name) -> std::optional<engine::SpriteInfo> {
     if (name == "ui/panel") return engine::SpriteInfo{{200, 100}, {20, 20, 20, 20}};
@@ -57,16 +55,9 @@ void CanvasTest::TearDown() {
   engine::SetSpriteLookup({});
   engine::SetTextMetrics(nullptr);
   SceneTest::TearDown();
-  engine::CanvasSystem::Get().Reset();
 }
 
-void CanvasTest::UiFrame(int count) {
-  for (int i = 0; i < count; ++i) {
-    Input().Process();
-    Frame();
-    engine::CanvasSystem::Get().Update();
-  }
-}
+void CanvasTest::UiFrame(int count) { Frame(count); }
 
 SceneObject& CanvasTest::MakeCanvas(glm::vec2 screen, std::string name) {
   engine::CanvasSystem::Get().SetScreen(screen);
