@@ -5,10 +5,12 @@
 #include "engine/animation/animator_description.h"
 #include "engine/assets/asset_cache.h"
 #include "engine/assets/content_files.h"
+#include "engine/assets/sprite_atlases.h"
 #include "engine/audio/audio_content.h"
 #include "engine/audio/audio_system.h"
 #include "engine/canvas/canvas_input.h"
 #include "engine/canvas/canvas_system.h"
+#include "engine/canvas/sprite_info.h"
 #include "engine/core/log.h"
 #include "engine/core/main_thread.h"
 #include "engine/core/random.h"
@@ -112,6 +114,8 @@ void ResetProcessState() {
   ForgetAnimatorDescriptions();
   CanvasSystem::Get().Reset();
   assets::UnloadAll();
+  sprites::Forget();
+  SetSpriteLookup({});
   Localization::Get().Reset();
   Preferences::ResetShared();
   ForgetNativeClasses();
