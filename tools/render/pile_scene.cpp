@@ -115,7 +115,7 @@ void PileScene::PlaceTiles(int tileCount, unsigned seed) {
     // Of a few places, the lowest: the pile spreads out as a shaken one would.
     glm::vec2 centre{};
     float base = 1e9f;
-    for (int attempt = 0; attempt < 4; ++attempt) {
+    for (int attempt = 0; attempt < 10; ++attempt) {
       const glm::vec2 candidate{(unit(random) * 2 - 1) * (kBasketHalf.x - 0.6f),
                                 (unit(random) * 2 - 1) * (kBasketHalf.y - 0.6f)};
       const float under = baseUnder(candidate);
@@ -151,8 +151,8 @@ engine::Frame PileScene::MakeFrame(glm::ivec2 viewport, bool withUi) const {
   frame.clearColor = {0.23f, 0.37f, 0.85f, 1};
   engine::Camera camera;
   camera.fieldOfView = 30;
-  camera.rotation = glm::angleAxis(glm::radians(72.f), glm::vec3(1, 0, 0));
-  camera.position = glm::vec3(0, 0, -2.6f) - camera.rotation * glm::vec3(0, 0, 1) * 25.f;
+  camera.rotation = glm::angleAxis(glm::radians(74.f), glm::vec3(1, 0, 0));
+  camera.position = glm::vec3(0, 0, -3.2f) - camera.rotation * glm::vec3(0, 0, 1) * 30.f;
   frame.camera = camera;
   frame.light.direction = glm::normalize(glm::vec3(0.35f, -1, -0.3f));
   frame.light.shadows.center = {0, 1, 0};

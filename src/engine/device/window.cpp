@@ -87,12 +87,14 @@ Key TranslateKeyCode(SDL_Keycode code) {
 std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
   if (windowOpen) throw std::runtime_error("a window is already open");
   if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    throw DisplayUnavailableError(fmt::format("no display: {}", SDL_GetError()));
-  }
+  const bool offscreenRequested = OffscreenRequested(options);
+  const int failed = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  // The request is this window's alone: a later one reads the environment again.
+  if (options.offscreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  if (failed != 0) throw DisplayUnavailableError(fmt::format("no display: {}", SDL_GetError()));
   windowOpen = true;
   const char* driver = SDL_GetCurrentVideoDriver();
-  if (driver == nullptr || (!IsDrawingDriver(driver) && !OffscreenRequested(options))) {
+  if (driver == nullptr || (!IsDrawingDriver(driver) && !offscreenRequested)) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     windowOpen = false;
     throw DisplayUnavailableError("no display (set SDL_VIDEODRIVER=offscreen to draw without one)");

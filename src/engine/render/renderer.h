@@ -11,8 +11,6 @@
 
 namespace engine {
 
-struct TextureOptions;
-
 // Draws frames with OpenGL ES 3 into the current context's window. Made after the window opens and destroyed
 // before it closes; it owns the textures and meshes it makes.
 class Renderer {

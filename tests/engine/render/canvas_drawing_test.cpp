@@ -161,6 +161,21 @@ TEST_F(CanvasDrawing, AdditiveQuadsBrightenWhatLiesUnder) {
   EXPECT_NEAR(ScreenPixel(image, {150, 100}).g, 0, 2);
 }
 
+TEST_F(CanvasDrawing, LinesAreRibbonsAndSpritesTurnAboutTheirCentre) {
+  Frame frame = WhiteFrame();
+  const std::vector<glm::vec2> bolt{{20, 40}, {100, 40}, {100, 120}};
+  frame.canvas.AddLine({.points = bolt, .width = 10, .color = kRed});
+  frame.canvas.AddSprite({}, {150, 150}, {40, 40}, 45, kRed);
+  const Image image = Draw(frame);
+  EXPECT_TRUE(IsRed(ScreenPixel(image, {60, 42})));
+  EXPECT_TRUE(IsWhite(ScreenPixel(image, {60, 50})));
+  EXPECT_TRUE(IsRed(ScreenPixel(image, {98, 80})));
+  EXPECT_TRUE(IsWhite(ScreenPixel(image, {110, 80})));
+  // Turned by 45 degrees, the square reaches past its half width along the axes and leaves its corners.
+  EXPECT_TRUE(IsRed(ScreenPixel(image, {150 + 25, 150})));
+  EXPECT_TRUE(IsWhite(ScreenPixel(image, {150 + 18, 150 + 18})));
+}
+
 TEST_F(CanvasDrawing, ReadBackStartsAtTheTopRowAndSurvivesPng) {
   Frame frame = WhiteFrame();
   AddRed(frame, {0, 150}, {200, 200});

@@ -184,6 +184,28 @@ TEST_F(WorldDrawing, UnknownMeshIsReportedOnceAndTheRestIsDrawn) {
   EXPECT_EQ(renderer_->Stats().meshInstances, 1);
 }
 
+TEST_F(WorldDrawing, SpritesAreUnlitAndTintedByTheirColour) {
+  Frame frame = FloorFrame();
+  const MeshId quad = renderer_->CreateMesh(BuildQuadMesh());
+  // Turned to face the camera above, one in the light and one in a tile's shadow.
+  for (const float x : {-2.f, 0.95f}) {
+    frame.meshes.push_back(
+        {.mesh = quad,
+         .material = Material::UnlitSprite,
+         .texture = atlas_,
+         .transform = glm::rotate(glm::translate(glm::mat4(1), {x, 0.1f, 0}), glm::radians(90.f), glm::vec3(1, 0, 0)),
+         .color = {1, 1, 1, 1},
+         .frontPicture = {0.5f, 0, 0.5f, 1}});
+  }
+  frame.meshes.push_back(Tile({0, 1.5f, 0}));
+  const Image image = Draw(frame);
+  for (const float x : {-2.f, 0.95f}) {
+    const glm::u8vec4 sprite = WorldPixel(image, frame, {x, 0.1f, 0});
+    EXPECT_NEAR(sprite.b, 230, 3) << x;
+    EXPECT_NEAR(sprite.r, 20, 3) << x;
+  }
+}
+
 TEST_F(WorldDrawing, BillboardsFaceTheCameraAndBlendOverTheWorld) {
   Frame frame = FloorFrame();
   frame.billboards.push_back({.position = {0, 2, 0}, .size = {1, 1}, .color = {0, 1, 0, 1}});
