@@ -1,5 +1,6 @@
 // Times a level frame of 150 tiles against four full-screen blended quads on the same rasteriser, and prints
-// their ratio. Runs offscreen.
+// their ratio. Runs offscreen. Steadier figures on a shared machine:
+//   render_benchmark --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -79,13 +80,20 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
-    const auto quads = times_.find("FourBlendedQuads");
+    const double quads = Time("FourBlendedQuads");
     for (const char* name : {"TileFrame/ui:0", "TileFrame/ui:1", "MovingTileFrame/ui:0", "MovingTileFrame/ui:1"}) {
-      const auto tiles = times_.find(name);
-      if (tiles != times_.end() && quads != times_.end() && quads->second > 0) {
-        std::printf("%s / FourBlendedQuads = %.2f\n", name, tiles->second / quads->second);
-      }
+      const double tiles = Time(name);
+      if (tiles > 0 && quads > 0) std::printf("%s / FourBlendedQuads = %.2f\n", name, tiles / quads);
     }
+  }
+
+  // With repetitions, the median: the machine may be busy with other work now and then.
+  double Time(const std::string& name) const {
+    for (const std::string& key : {name + "_median", name}) {
+      const auto found = times_.find(key);
+      if (found != times_.end()) return found->second;
+    }
+    return 0;
   }
 
  private:

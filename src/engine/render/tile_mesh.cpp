@@ -52,8 +52,10 @@ std::vector<ProfileRing> BuildProfile(const TileShape& shape) {
   };
   addArc(half - bevel, 0, shape.topColor);
   // The tinted band starts with a hard edge: two rings at one height.
-  rings.push_back({band, bevel, {1, 0}, shape.topColor});
-  rings.push_back({band, bevel, {1, 0}, shape.bandColor});
+  if (shape.bandColor != shape.topColor) {
+    rings.push_back({band, bevel, {1, 0}, shape.topColor});
+    rings.push_back({band, bevel, {1, 0}, shape.bandColor});
+  }
   addArc(-half + bevel, glm::half_pi<float>(), shape.bandColor);
   return rings;
 }

@@ -13,7 +13,7 @@ struct TileShape {
   glm::vec3 size{1, 0.35f, 1};
   float cornerRadius = 0.2f;
   float bevel = 0.08f;  // radius of the rounded edges
-  int cornerSegments = 3;
+  int cornerSegments = 2;
   int bevelSegments = 2;
   float pictureMargin = 0.12f;  // between the picture and the tile's outline, world units
   float bandHeight = 0.5f;      // where the tinted lower band starts, as a fraction of the height
