@@ -67,6 +67,9 @@ void MeshPass::Prepare(const Frame& frame, const WorldView& view, SlotTable<GpuM
     GLuint texture = 0;
     if (draw.material != Material::LitColor) {
       const GpuTexture* found = textures.Find(draw.texture.value);
+      if (found == nullptr && draw.texture && reportedTextures_.insert(draw.texture.value).second) {
+        LogError("frame draws an unknown texture {}", draw.texture.value);
+      }
       texture = found != nullptr ? found->id : view.whiteTexture;
     }
     const bool outlined = draw.outlineWidth > 0 && draw.material != Material::UnlitSprite;

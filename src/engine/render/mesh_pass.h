@@ -77,6 +77,7 @@ class MeshPass {
   std::vector<std::uint32_t> drawnShadowKey_;
   int instanceCount_ = 0;
   std::set<std::uint32_t> reportedMeshes_;
+  std::set<std::uint32_t> reportedTextures_;
 };
 
 }  // namespace engine

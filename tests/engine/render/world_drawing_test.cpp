@@ -173,15 +173,23 @@ TEST_F(WorldDrawing, ReducedRenderScaleStillFillsTheWindow) {
   EXPECT_GT(floor.r, 100);
 }
 
-TEST_F(WorldDrawing, UnknownMeshIsReportedOnceAndTheRestIsDrawn) {
+TEST_F(WorldDrawing, UnknownMeshesAndTexturesAreReportedOnceAndTheRestIsDrawn) {
   Frame frame = FloorFrame();
   const MeshId gone = renderer_->CreateMesh(BuildQuadMesh());
   renderer_->DestroyMesh(gone);
+  const TextureId goneTexture = renderer_->CreateTexture(Image::Filled(1, 1, glm::u8vec4(255)));
+  renderer_->DestroyTexture(goneTexture);
   frame.meshes.push_back({.mesh = gone});
+  MeshDraw tile = Tile({0, 0.2f, 0});
+  tile.texture = goneTexture;
+  frame.meshes.push_back(tile);
   testing_support::ExpectLoggedError("unknown mesh");
+  testing_support::ExpectLoggedError("unknown texture");
   renderer_->Render(frame);
-  renderer_->Render(frame);
-  EXPECT_EQ(renderer_->Stats().meshInstances, 1);
+  const Image image = Draw(frame);
+  EXPECT_EQ(renderer_->Stats().meshInstances, 2);
+  // The picture falls back to plain white.
+  EXPECT_GT(std::min({WorldPixel(image, frame, {0, 0.4f, 0}).r, WorldPixel(image, frame, {0, 0.4f, 0}).b}), 170);
 }
 
 TEST_F(WorldDrawing, SpritesAreUnlitAndTintedByTheirColour) {
