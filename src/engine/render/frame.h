@@ -65,7 +65,7 @@ struct ShadowSettings {
   float softness = 2.f;  // filter radius, shadow map texels
   float strength = 0.8f;
   float ambientShare = 0.35f;  // how much of the ambient light a shadow takes away too
-  float bias = 0.004f;         // world units, along the surface normal
+  float bias = 0.025f;         // world units, along the surface normal
 };
 
 // Lower surfaces get darker: below `top` the light falls off to `darkest` at `bottom` (world y).
