@@ -5,6 +5,7 @@
 #include <array>
 #include <random>
 
+#include "engine/render/picture_shadow.h"
 #include "engine/render/tile_mesh.h"
 
 namespace tools {
@@ -88,7 +89,7 @@ PileScene::PileScene(engine::Renderer& renderer, int tileCount, unsigned seed) {
 }
 
 void PileScene::BuildAtlas(engine::Renderer& renderer) {
-  faces_ = renderer.CreateTexture(MakeFaceAtlas(), true);
+  faces_ = renderer.CreateTexture(engine::AddPictureShadow(MakeFaceAtlas()), true);
   panel_ = renderer.CreateTexture(MakePanel());
 }
 

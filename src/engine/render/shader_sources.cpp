@@ -103,14 +103,8 @@ float Lit(vec3 n) {
 #ifdef PICTURE
 vec3 Paint(vec3 body) {
   if (vRegion.z <= 0.0) return body;
+  // One look-up: a picture's own shadow is baked into the atlas (AddPictureShadow).
   vec2 uv = vPictureUv;
-  // A soft copy of the picture, a little down and right, sits under it like a print's shadow.
-  vec2 under = uv - vec2(0.035, 0.05);
-  float shade = 0.0;
-  if (all(greaterThanEqual(under, vec2(0.0))) && all(lessThanEqual(under, vec2(1.0)))) {
-    shade = texture(uPictures, vRegion.xy + under * vRegion.zw).a * 0.22;
-  }
-  body *= 1.0 - shade;
   if (any(lessThan(uv, vec2(0.0))) || any(greaterThan(uv, vec2(1.0)))) return body;
   vec4 picture = texture(uPictures, vRegion.xy + uv * vRegion.zw);
   return mix(body, picture.rgb, picture.a);

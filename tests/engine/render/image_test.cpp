@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+#include "engine/render/picture_shadow.h"
+
 namespace engine {
 namespace {
 
@@ -68,6 +70,29 @@ TEST(Image, BadInputIsAnError) {
   EXPECT_THROW(DecodeImage(garbage), std::runtime_error);
   EXPECT_THROW(EncodePng(Image{}), std::runtime_error);
   EXPECT_THROW(EncodePng(Image{.width = 2, .height = 2, .pixels = {1, 2, 3}}), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(PictureShadow, LiesUnderThePictureDownAndRight) {
+  Image picture = Image::Filled(20, 20, glm::u8vec4(0));
+  for (int y = 5; y < 15; ++y) {
+    for (int x = 5; x < 15; ++x) picture.SetPixel(x, y, {250, 40, 40, 255});
+  }
+  const Image shadowed = AddPictureShadow(picture, {3, 3}, 1, 0.5f);
+  EXPECT_EQ(shadowed.Pixel(10, 10), picture.Pixel(10, 10));
+  const glm::u8vec4 below = shadowed.Pixel(16, 16);
+  EXPECT_EQ(glm::ivec3(below), glm::ivec3(0));
+  EXPECT_NEAR(below.a, 128, 2);
+  EXPECT_EQ(shadowed.Pixel(3, 3).a, 0);
+  EXPECT_EQ(shadowed.Pixel(16, 12).a, below.a);
+  // Blurred at its edge.
+  EXPECT_GT(shadowed.Pixel(18, 16).a, 0);
+  EXPECT_LT(shadowed.Pixel(18, 16).a, below.a);
 }
 
 }  // namespace
