@@ -80,7 +80,7 @@ struct DirectionalLight {
   glm::vec3 color{1, 0.98f, 0.95f};
   float intensity = 0.4f;
   glm::vec3 skyAmbient{0.74f, 0.76f, 0.8f};
-  glm::vec3 groundAmbient{0.5f, 0.52f, 0.58f};
+  glm::vec3 groundAmbient{0.64f, 0.66f, 0.72f};
   float specular = 0.25f;
   float shininess = 24;
   ShadowSettings shadows;

@@ -84,37 +84,45 @@ class TileBuilder {
         AddTriangle(a, c, d);
       }
     }
-    AddCap(0, profile.front(), true);
-    AddCap(static_cast<std::uint32_t>(profile.size() - 1) * ringSize, profile.back(), false);
+    AddCap(profile.front(), MeshFace::Front);
+    AddCap(profile.back(), MeshFace::Back);
     return std::move(mesh_);
   }
 
  private:
-  void AddVertex(glm::vec3 position, glm::vec3 normal, glm::vec4 color) {
-    const bool top = position.y > 0;
-    const glm::vec2 span = pictureHalf_ * 2.f;
-    const float u = top ? (position.x + pictureHalf_.x) / span.x : (pictureHalf_.x - position.x) / span.x;
-    const float v = (pictureHalf_.y - position.z) / span.y;
+  // Picture coordinates only on the flat faces: a side triangle that mixed the two faces' coordinates would
+  // sweep through the picture.
+  void AddVertex(glm::vec3 position, glm::vec3 normal, glm::vec4 color, MeshFace face) {
+    glm::vec2 picture{-1};
+    if (face != MeshFace::Body) {
+      const glm::vec2 span = pictureHalf_ * 2.f;
+      const float across = face == MeshFace::Front ? position.x + pictureHalf_.x : pictureHalf_.x - position.x;
+      picture = {across / span.x, (pictureHalf_.y - position.z) / span.y};
+    }
     mesh_.positions.push_back(position);
     mesh_.normals.push_back(normal);
     mesh_.uvs.emplace_back(position.x / shape_.size.x + 0.5f, 0.5f - position.z / shape_.size.z);
     mesh_.colors.push_back(color);
-    mesh_.pictureUvs.emplace_back(u, v);
-    mesh_.faces.push_back(top ? MeshFace::Front : MeshFace::Back);
+    mesh_.pictureUvs.push_back(picture);
+    mesh_.faces.push_back(face);
   }
 
-  void AddRing(const ProfileRing& ring) {
+  // Caps have rings of their own, at the same places as the edge's first and last.
+  void AddRing(const ProfileRing& ring, MeshFace face = MeshFace::Body) {
     for (const OutlinePoint& point : outline_) {
       const glm::vec2 xz = point.position + point.normal * ring.out;
       const glm::vec3 normal{point.normal.x * ring.normal.x, ring.normal.y, point.normal.y * ring.normal.x};
-      AddVertex({xz.x, ring.y, xz.y}, glm::normalize(normal), ring.color);
+      AddVertex({xz.x, ring.y, xz.y}, glm::normalize(normal), ring.color, face);
     }
   }
 
   // The flat face inside the first or last ring, as a fan around its centre.
-  void AddCap(std::uint32_t firstIndex, const ProfileRing& ring, bool top) {
+  void AddCap(const ProfileRing& ring, MeshFace face) {
+    const bool top = face == MeshFace::Front;
     const auto centre = static_cast<std::uint32_t>(mesh_.positions.size());
-    AddVertex({0, ring.y, 0}, {0, top ? 1 : -1, 0}, ring.color);
+    AddVertex({0, ring.y, 0}, {0, top ? 1 : -1, 0}, ring.color, face);
+    const std::uint32_t firstIndex = centre + 1;
+    AddRing(ring, face);
     const auto ringSize = static_cast<std::uint32_t>(outline_.size());
     for (std::uint32_t i = 0; i < ringSize; ++i) {
       const std::uint32_t a = firstIndex + i;

@@ -18,7 +18,7 @@ struct TileShape {
   float pictureMargin = 0.12f;  // between the picture and the tile's outline, world units
   float bandHeight = 0.5f;      // where the tinted lower band starts, as a fraction of the height
   glm::vec4 topColor{0.99f, 0.97f, 0.93f, 1};
-  glm::vec4 bandColor{0.42f, 0.72f, 0.95f, 1};
+  glm::vec4 bandColor{0.45f, 0.78f, 1, 1};
 };
 
 MeshData BuildTileMesh(const TileShape& shape = {});

@@ -35,20 +35,28 @@ TEST(TileMesh, IsAClosedOutwardFacingTileOfTheGivenSize) {
   ExpectOutwardWinding(BuildBoxMesh({1, 2, 3}));
 }
 
-TEST(TileMesh, PicturesLieInsideTheFlatFacesReadableFromTheirSide) {
+TEST(TileMesh, PicturesLieOnlyOnTheFlatFacesReadableFromTheirSide) {
   const TileShape shape;
   const MeshData mesh = BuildTileMesh(shape);
   const float half = shape.size.x / 2 - shape.pictureMargin;
   for (size_t i = 0; i < mesh.positions.size(); ++i) {
     const glm::vec3 p = mesh.positions[i];
     const glm::vec2 uv = mesh.pictureUvs[i];
-    const bool inside = uv.x >= 0 && uv.x <= 1 && uv.y >= 0 && uv.y <= 1;
-    // Only the flat faces hold picture points; the picture's top is towards +z on both faces.
-    if (inside) EXPECT_NEAR(std::abs(p.y), shape.size.y / 2, 1e-5f);
+    if (mesh.faces[i] == MeshFace::Body) {
+      EXPECT_EQ(uv, glm::vec2(-1));
+      continue;
+    }
+    EXPECT_NEAR(std::abs(p.y), shape.size.y / 2, 1e-5f);
     EXPECT_EQ(mesh.faces[i], p.y > 0 ? MeshFace::Front : MeshFace::Back);
+    // The picture's top is towards +z on both faces; seen from below, x runs the other way.
     EXPECT_NEAR(uv.y, (half - p.z) / (2 * half), 1e-5f);
-    // Seen from below, x runs the other way.
     EXPECT_NEAR(uv.x, p.y > 0 ? (p.x + half) / (2 * half) : (half - p.x) / (2 * half), 1e-5f);
+  }
+  // A triangle either lies on one flat face or shows no picture at all.
+  for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+    const MeshFace face = mesh.faces[mesh.indices[i]];
+    EXPECT_EQ(mesh.faces[mesh.indices[i + 1]], face);
+    EXPECT_EQ(mesh.faces[mesh.indices[i + 2]], face);
   }
 }
 
