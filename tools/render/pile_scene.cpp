@@ -152,7 +152,7 @@ engine::Frame PileScene::MakeFrame(glm::ivec2 viewport, bool withUi) const {
   frame.clearColor = {0.23f, 0.37f, 0.85f, 1};
   engine::Camera camera;
   camera.fieldOfView = 30;
-  camera.rotation = glm::angleAxis(glm::radians(62.f), glm::vec3(1, 0, 0));
+  camera.rotation = glm::angleAxis(glm::radians(66.f), glm::vec3(1, 0, 0));
   camera.position = glm::vec3(0, 0, -3.2f) - camera.rotation * glm::vec3(0, 0, 1) * 30.f;
   frame.camera = camera;
   frame.light.direction = glm::normalize(glm::vec3(0.35f, -1, -0.3f));

@@ -90,6 +90,10 @@ struct DirectionalLight {
 // Everything one frame shows. The world draws first, then the canvas on top.
 struct Frame {
   glm::ivec2 viewportSize{540, 960};  // drawable pixels
+  // The part of the viewport the frame fills, (x, y from the bottom left, width, height); the rest shows
+  // barColor. None: all of it. Cameras and the canvas then span the area alone.
+  std::optional<glm::ivec4> area;
+  glm::vec4 barColor{0, 0, 0, 1};
   glm::vec4 clearColor{0, 0, 0, 1};
   std::optional<Camera> camera;  // none: no world
   // The world is drawn at this fraction of the viewport and scaled up; the canvas always at full size.

@@ -77,10 +77,11 @@ void ScaledTarget::Bind(glm::ivec2 size) {
   glViewport(0, 0, size.x, size.y);
 }
 
-void ScaledTarget::BlitTo(GLuint framebuffer, glm::ivec2 size) const {
+void ScaledTarget::BlitTo(GLuint framebuffer, glm::ivec4 area) const {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-  glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  glBlitFramebuffer(0, 0, size_.x, size_.y, area.x, area.y, area.x + area.z, area.y + area.w, GL_COLOR_BUFFER_BIT,
+                    GL_LINEAR);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
 }
 

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 
 namespace engine {
 
@@ -34,8 +35,8 @@ class ScaledTarget {
   ScaledTarget& operator=(const ScaledTarget&) = delete;
 
   void Bind(glm::ivec2 size);
-  // Stretches what was drawn over the window's framebuffer.
-  void BlitTo(GLuint framebuffer, glm::ivec2 size) const;
+  // Stretches what was drawn over an area (x, y, width, height) of the window's framebuffer.
+  void BlitTo(GLuint framebuffer, glm::ivec4 area) const;
 
  private:
   void Release();

@@ -30,6 +30,21 @@ glm::ivec2 ScaledSize(glm::ivec2 size, float scale) {
   return glm::max(glm::ivec2(scaled), glm::ivec2(1));
 }
 
+glm::ivec4 AreaOf(const Frame& frame, glm::ivec2 window) {
+  if (!frame.area) return {0, 0, window};
+  const glm::ivec2 from = glm::clamp(glm::ivec2(frame.area->x, frame.area->y), glm::ivec2(0), window - 1);
+  const glm::ivec2 size = glm::clamp(glm::ivec2(frame.area->z, frame.area->w), glm::ivec2(1), window - from);
+  return {from, size};
+}
+
+// Draws into an area of the window's framebuffer, clears included.
+void TargetArea(glm::ivec4 area) {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(area.x, area.y, area.z, area.w);
+  glScissor(area.x, area.y, area.z, area.w);
+  glEnable(GL_SCISSOR_TEST);
+}
+
 void ClearTarget(glm::vec4 color) {
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glDepthMask(GL_TRUE);
@@ -53,7 +68,7 @@ struct Renderer::State {
   GpuTexture white;
   glm::ivec2 lastViewport{0};
 
-  void DrawWorld(const Frame& frame, DrawCounter& counter);
+  void DrawWorld(const Frame& frame, glm::ivec4 area, DrawCounter& counter);
 };
 
 Renderer::Renderer() : state_(std::make_unique<State>()) {
@@ -113,10 +128,9 @@ void Renderer::DestroyMesh(MeshId mesh) {
   if (auto removed = state_->meshes.Remove(mesh.value)) ReleaseMesh(*removed);
 }
 
-void Renderer::State::DrawWorld(const Frame& frame, DrawCounter& counter) {
+void Renderer::State::DrawWorld(const Frame& frame, glm::ivec4 area, DrawCounter& counter) {
   const Camera& camera = *frame.camera;
-  const glm::ivec2 viewport = frame.viewportSize;
-  const float aspect = static_cast<float>(viewport.x) / static_cast<float>(viewport.y);
+  const float aspect = static_cast<float>(area.z) / static_cast<float>(area.w);
   WorldView view{.viewProjection = ProjectionMatrix(camera, aspect) * ViewMatrix(camera),
                  .lightViewProjection = LightViewProjection(frame.light),
                  .cameraPosition = camera.position,
@@ -129,6 +143,7 @@ void Renderer::State::DrawWorld(const Frame& frame, DrawCounter& counter) {
   if (frame.light.shadows.enabled && meshPass.HasShadowCasters()) {
     // A settled pile casts the same shadows frame after frame.
     if (!meshPass.ShadowsUnchanged()) {
+      glDisable(GL_SCISSOR_TEST);
       shadowMap.Bind(std::clamp(frame.light.shadows.mapSize, 16, 4096));
       glDepthMask(GL_TRUE);
       glClear(GL_DEPTH_BUFFER_BIT);
@@ -142,10 +157,10 @@ void Renderer::State::DrawWorld(const Frame& frame, DrawCounter& counter) {
 
   const bool scaled = frame.renderScale < 0.999f;
   if (scaled) {
-    scaledTarget.Bind(ScaledSize(viewport, frame.renderScale));
+    glDisable(GL_SCISSOR_TEST);
+    scaledTarget.Bind(ScaledSize({area.z, area.w}, frame.renderScale));
   } else {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, viewport.x, viewport.y);
+    TargetArea(area);
   }
   ClearTarget(frame.clearColor);
   meshPass.DrawOpaque(view, counter);
@@ -153,23 +168,26 @@ void Renderer::State::DrawWorld(const Frame& frame, DrawCounter& counter) {
   meshPass.DrawSprites(view, counter);
   BuildWorldQuads(frame, camera, worldQuads);
   quadPass.Draw(worldQuads, view.viewProjection, true, textures, white.id, counter);
-  if (scaled) scaledTarget.BlitTo(0, viewport);
+  if (scaled) scaledTarget.BlitTo(0, area);
 }
 
 void Renderer::Render(const Frame& frame) {
   DrawCounter counter;
   const glm::ivec2 viewport = glm::max(frame.viewportSize, glm::ivec2(1));
+  const glm::ivec4 area = AreaOf(frame, viewport);
   state_->lastViewport = viewport;
+  if (area != glm::ivec4(0, 0, viewport)) {
+    TargetArea({0, 0, viewport});
+    ClearTarget(frame.barColor);
+  }
   if (frame.camera) {
-    state_->DrawWorld(frame, counter);
+    state_->DrawWorld(frame, area, counter);
   } else {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, viewport.x, viewport.y);
+    TargetArea(area);
     ClearTarget(frame.clearColor);
   }
 
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, viewport.x, viewport.y);
+  TargetArea(area);
   if (frame.camera) {
     // The world may have left outline marks in the stencil that the canvas masks use.
     glStencilMask(0xff);
@@ -178,6 +196,7 @@ void Renderer::Render(const Frame& frame) {
   const glm::vec2 canvasSize = frame.canvas.Size();
   const glm::mat4 canvasProjection = glm::ortho(0.f, canvasSize.x, 0.f, canvasSize.y, -1.f, 1.f);
   state_->quadPass.Draw(frame.canvas.Geometry(), canvasProjection, false, state_->textures, state_->white.id, counter);
+  glDisable(GL_SCISSOR_TEST);
 
   stats_ = {.drawCalls = counter.draws,
             .shadowDrawCalls = counter.shadowDraws,

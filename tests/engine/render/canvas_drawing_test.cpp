@@ -176,6 +176,25 @@ TEST_F(CanvasDrawing, LinesAreRibbonsAndSpritesTurnAboutTheirCentre) {
   EXPECT_TRUE(IsWhite(ScreenPixel(image, {150 + 18, 150 + 18})));
 }
 
+TEST_F(CanvasDrawing, AWindowWiderThanTheAreaShowsBars) {
+  for (const float scale : {1.f, 0.5f}) {
+    Frame frame = WhiteFrame();
+    frame.area = glm::ivec4(50, 0, 100, 200);
+    frame.barColor = {0, 0, 1, 1};
+    frame.renderScale = scale;
+    frame.camera = TopDownCamera();
+    frame.canvas.Reset({10, 10});
+    frame.canvas.AddQuad({.min = {5, 0}, .max = {10, 10}, .color = kRed});
+    const Image image = Draw(frame);
+    EXPECT_EQ(ScreenPixel(image, {25, 100}), glm::u8vec4(0, 0, 255, 255)) << scale;
+    EXPECT_EQ(ScreenPixel(image, {175, 100}), glm::u8vec4(0, 0, 255, 255)) << scale;
+    EXPECT_TRUE(IsWhite(ScreenPixel(image, {75, 100}))) << scale;
+    // The canvas's right half is the area's right half.
+    EXPECT_TRUE(IsRed(ScreenPixel(image, {125, 100}))) << scale;
+    EXPECT_TRUE(IsRed(ScreenPixel(image, {148, 190}))) << scale;
+  }
+}
+
 TEST_F(CanvasDrawing, ReadBackStartsAtTheTopRowAndSurvivesPng) {
   Frame frame = WhiteFrame();
   AddRed(frame, {0, 150}, {200, 200});
