@@ -4,7 +4,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "engine/render/image.h"
+#include "engine/assets/image.h"
 #include "engine/render/mesh_data.h"
 #include "engine/render/mesh_instance.h"
 

@@ -2,7 +2,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/render/image.h"
+#include "engine/assets/image.h"
 
 namespace engine {
 

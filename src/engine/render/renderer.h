@@ -4,8 +4,8 @@
 
 #include <memory>
 
+#include "engine/assets/image.h"
 #include "engine/render/frame.h"
-#include "engine/render/image.h"
 #include "engine/render/mesh_data.h"
 #include "engine/render/render_ids.h"
 

@@ -1,4 +1,4 @@
-#include "engine/render/image.h"
+#include "engine/assets/image.h"
 
 #include <gtest/gtest.h>
 #include <stb/stb_image_write.h>
