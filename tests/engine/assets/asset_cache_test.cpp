@@ -109,7 +109,7 @@ TEST_F(AssetCacheTest, MissingOrBrokenAssetsLogAnErrorAndGiveNull) {
 
   testing_support::ExpectLoggedError("Cannot load the image art/missing.png: no such content file");
   EXPECT_EQ(assets::Load<engine::Image>("art/missing.png"), nullptr);
-  testing_support::ExpectLoggedError("Cannot load the image art/broken.png: not a PNG or JPG image");
+  testing_support::ExpectLoggedError("Cannot load the image art/broken.png: cannot decode the picture");
   EXPECT_EQ(assets::Load<engine::Image>("art/broken.png"), nullptr);
   testing_support::ExpectLoggedError("Cannot load the JSON GameAssets/Broken.json: line 1, column 7");
   EXPECT_EQ(assets::Load<engine::Value>("GameAssets/Broken.json"), nullptr);
@@ -120,7 +120,7 @@ TEST_F(AssetCacheTest, MissingOrBrokenAssetsLogAnErrorAndGiveNull) {
 
   // Null is not kept: once the file is there, the next load finds it.
   WriteContent("art/missing.png", "");
-  testing_support::ExpectLoggedError("Cannot load the image art/missing.png: not a PNG or JPG image");
+  testing_support::ExpectLoggedError("Cannot load the image art/missing.png: cannot decode the picture");
   EXPECT_EQ(assets::Load<engine::Image>("art/missing.png"), nullptr);
 }
 
