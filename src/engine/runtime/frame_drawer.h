@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/assets/image.h"
+#include "engine/render/frame.h"
+
+namespace engine {
+
+class Renderer;
+class SceneRenderer;
+
+// Draws the world and its canvases into the current GL context: the game's window each frame, the driver's
+// offscreen surface when it takes a picture.
+class FrameDrawer {
+ public:
+  FrameDrawer();
+  ~FrameDrawer();
+
+  void Draw(glm::ivec2 drawableSize);
+  const FrameStats& Stats() const;
+  Image ReadPixels() const;
+
+ private:
+  std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<SceneRenderer> scene_;
+  Frame frame_;
+};
+
+}  // namespace engine
