@@ -22,6 +22,8 @@ void FrameDrawer::Draw(glm::ivec2 drawableSize) {
   renderer_->Render(frame_);
 }
 
+void FrameDrawer::Finish() const { renderer_->Finish(); }
+
 const FrameStats& FrameDrawer::Stats() const { return renderer_->Stats(); }
 
 Image FrameDrawer::ReadPixels() const { return renderer_->ReadPixels(); }

@@ -18,6 +18,9 @@ class FrameDrawer {
   ~FrameDrawer();
 
   void Draw(glm::ivec2 drawableSize);
+  // Waits until the GPU has drawn everything (for timing).
+  void Finish() const;
+  Renderer& GetRenderer() { return *renderer_; }
   const FrameStats& Stats() const;
   Image ReadPixels() const;
 
