@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "app/game_setup.h"
-#include "engine/assets/image.h"
+#include "engine/assets/bitmap.h"
 #include "engine/audio/audio_system.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_input.h"

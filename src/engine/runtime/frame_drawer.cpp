@@ -26,6 +26,6 @@ void FrameDrawer::Finish() const { renderer_->Finish(); }
 
 const FrameStats& FrameDrawer::Stats() const { return renderer_->Stats(); }
 
-Image FrameDrawer::ReadPixels() const { return renderer_->ReadPixels(); }
+Bitmap FrameDrawer::ReadPixels() const { return renderer_->ReadPixels(); }
 
 }  // namespace engine

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/assets/image.h"
+#include "engine/assets/bitmap.h"
 #include "engine/render/frame.h"
 
 namespace engine {
@@ -22,7 +22,7 @@ class FrameDrawer {
   void Finish() const;
   Renderer& GetRenderer() { return *renderer_; }
   const FrameStats& Stats() const;
-  Image ReadPixels() const;
+  Bitmap ReadPixels() const;
 
  private:
   std::unique_ptr<Renderer> renderer_;

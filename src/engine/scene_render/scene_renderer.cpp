@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/asset_cache.h"
-#include "engine/assets/image.h"
+#include "engine/assets/bitmap.h"
 #include "engine/assets/sprite_atlases.h"
 #include "engine/core/log.h"
 #include "engine/render/picture_shadow.h"
@@ -51,7 +51,7 @@ TextureId SceneRenderer::AtlasTexture(int atlas) {
   if (atlasTextures_.size() <= static_cast<std::size_t>(atlas)) atlasTextures_.resize(atlas + 1);
   TextureId& texture = atlasTextures_[static_cast<std::size_t>(atlas)];
   if (!texture) {
-    std::shared_ptr<Image> image = assets::Load<Image>(sprites::Atlases()[static_cast<std::size_t>(atlas)].imagePath);
+    std::shared_ptr<Bitmap> image = assets::Load<Bitmap>(sprites::Atlases()[static_cast<std::size_t>(atlas)].imagePath);
     // Tile faces carry the soft shadow of their picture, baked in once.
     if (image) texture = renderer_.CreateTexture(AddPictureShadow(*image), true);
   }
