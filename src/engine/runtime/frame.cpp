@@ -16,6 +16,7 @@
 #include "engine/core/random.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/time.h"
+#include "engine/device/haptics.h"
 #include "engine/device/plugin_bridge.h"
 #include "engine/device/preferences.h"
 #include "engine/locale/localization.h"
@@ -104,6 +105,7 @@ void Run(double realSeconds) {
   Tweens::Get().Update(time::Delta(), time::RealDelta());
   world.RunLateUpdates();
   if (AudioSlot()) AudioSlot()->Update(time::RealDelta());
+  haptics::Update(time::RealDelta());
   world.FinishFrame();
   CanvasSystem::Get().Update();
 }
@@ -123,6 +125,7 @@ void ResetProcessState() {
   scheduler::Clear();
   HttpSlot().reset();
   AudioSlot().reset();
+  haptics::Reset();
   time::Reset();
   Fixed() = {};
 }
