@@ -11,10 +11,13 @@ class RandomStream;
 enum class EmitterShapeKind { Point, Sphere, Cone, Box, CircleEdge };
 
 // Where particles are born around their emitter and which way they first move, in the emitter's own space.
-// Point: at the centre, along direction. Sphere: inside the radius (or on its surface), outwards. Cone: from a
-// disc of the radius across direction, leaning outwards up to angle degrees at its rim. Box: inside boxSize,
-// along direction. CircleEdge: on a circle of the radius in the emitter's x-y plane (the canvas plane), over arc
-// degrees counter-clockwise from +x, outwards.
+// Point: at the centre, along direction.
+// Sphere: inside the radius (on its surface with fromSurface), outwards.
+// Cone: from a disc of the radius across direction (its rim with fromSurface), leaning outwards up to angle
+// degrees at the rim.
+// Box: inside boxSize, along direction.
+// CircleEdge: on a circle of the radius in the emitter's x-y plane (the canvas plane), over arc degrees
+// counter-clockwise from +x, outwards.
 // randomizeDirection blends the direction towards a random one: 0 keeps it, 1 is any way at all.
 struct EmitterShape {
   static void Reflect(TypeInfo<EmitterShape>& type);

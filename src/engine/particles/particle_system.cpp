@@ -119,7 +119,7 @@ void ParticleSystem::OnDisable() {
   alive_ = false;
 }
 
-void ParticleSystem::Update() { Step(realTime ? time::RealDelta() : time::Delta()); }
+void ParticleSystem::LateUpdate() { Step(realTime ? time::RealDelta() : time::Delta()); }
 
 void ParticleSystem::DrawOnCanvas(CanvasDrawContext& context) const {
   if (particles_.empty() || !DrawsOnCanvas()) return;
@@ -141,6 +141,8 @@ void ParticleSystem::DrawOnCanvas(CanvasDrawContext& context) const {
 void ParticleSystem::Step(float seconds) {
   if (!alive_) return;
   glm::vec3 origin = Owner().Position();
+  // A system placed after Play, before its first step, starts where it was placed rather than trailing there.
+  if (time_ == 0) lastOrigin_ = origin;
   if (seconds > 0) {
     frameSeconds_ = seconds;
     gravityInSpace_ = GravityInSpace();

@@ -114,7 +114,8 @@ class ParticleSystem : public Component, public CanvasDrawer {
 
   void OnEnable() override;
   void OnDisable() override;
-  void Update() override;
+  // After the updates and tweens, so that births see where the object is this frame.
+  void LateUpdate() override;
   void DrawOnCanvas(CanvasDrawContext& context) const override;
 
  private:

@@ -277,14 +277,17 @@ TEST_F(ParticleSystems, AMovingTrailIsBornAlongItsWayAndFalls) {
     s.gravity = {0, -10, 0};
     s.SetSimulationSpace(engine::SimulationSpace::World);
   });
+  // Placed after it started playing: it starts there, with no trail from where it was made.
+  trail.Owner().SetPosition({-4, 0, 0});
   Frame();
-  trail.Owner().SetPosition({1, 0, 0});
+  EXPECT_EQ(trail.ParticleCount(), 0);
+  trail.Owner().SetPosition({-3, 0, 0});
   Frame();
   std::vector<engine::DrawnParticle> drawn = Drawn(trail);
   ASSERT_EQ(drawn.size(), 10u);
   for (std::size_t i = 0; i < drawn.size(); ++i) {
     // Spread evenly over the way, the oldest farthest back and fallen farthest.
-    EXPECT_NEAR(drawn[i].position.x, 0.1f * static_cast<float>(i + 1), 1e-4f);
+    EXPECT_NEAR(drawn[i].position.x, -4 + 0.1f * static_cast<float>(i + 1), 1e-4f);
     if (i > 0) EXPECT_GT(drawn[i].position.y, drawn[i - 1].position.y);
   }
   EXPECT_LT(drawn[0].position.y, 0);
