@@ -4,6 +4,7 @@
 #include "engine/physics/components/collider.h"
 #include "engine/physics/components/rigidbody.h"
 #include "engine/scene/component.h"
+#include "engine/surfaces/register_surface_types.h"
 #include "engine/tween/register_tween_types.h"
 
 namespace engine {
@@ -16,6 +17,7 @@ void RegisterEngineTypes() {
   types::Register<Rigidbody>("Rigidbody");
   RegisterTweenTypes();
   RegisterAnimationTypes();
+  RegisterSurfaceTypes();
 }
 
 }  // namespace engine
