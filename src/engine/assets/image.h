@@ -1,20 +1,32 @@
 #pragma once
 
+#include <glm/vec4.hpp>
+
 #include <cstdint>
+#include <filesystem>
 #include <span>
 #include <vector>
 
-namespace engine::assets {
+namespace engine {
 
-// A decoded picture: RGBA, 8 bits a channel, alpha not premultiplied, rows from the top.
+// An RGBA8 picture, rows from the top, alpha not premultiplied.
 struct Image {
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> pixels;
+
+  static Image Filled(int width, int height, glm::u8vec4 color);
+  glm::u8vec4 Pixel(int x, int y) const;
+  void SetPixel(int x, int y, glm::u8vec4 color);
+  bool Empty() const { return width <= 0 || height <= 0; }
 };
 
-// Both throw std::runtime_error with the reason: an empty or malformed image, or bytes that are no PNG or JPG.
 std::vector<std::uint8_t> EncodePng(const Image& image);
+// PNG or JPG; throws std::runtime_error with the decoder's reason.
 Image DecodeImage(std::span<const std::uint8_t> bytes);
 
-}  // namespace engine::assets
+// Both throw std::runtime_error naming the file.
+void WritePngFile(const std::filesystem::path& path, const Image& image);
+Image ReadImageFile(const std::filesystem::path& path);
+
+}  // namespace engine

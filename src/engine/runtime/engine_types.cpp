@@ -1,6 +1,8 @@
 #include "engine/runtime/engine_types.h"
 
 #include "engine/animation/register_animation_types.h"
+#include "engine/canvas/canvas_alpha.h"
+#include "engine/canvas/canvas_types.h"
 #include "engine/physics/components/collider.h"
 #include "engine/physics/components/rigidbody.h"
 #include "engine/scene/component.h"
@@ -17,6 +19,8 @@ void RegisterEngineTypes() {
   types::Register<Rigidbody>("Rigidbody");
   RegisterTweenTypes();
   RegisterAnimationTypes();
+  RegisterCanvasTypes();
+  InstallCanvasAlphaAccess();
   RegisterSurfaceTypes();
 }
 

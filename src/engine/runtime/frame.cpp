@@ -5,8 +5,12 @@
 #include "engine/animation/animator_description.h"
 #include "engine/assets/asset_cache.h"
 #include "engine/assets/content_files.h"
+#include "engine/assets/sprite_atlases.h"
 #include "engine/audio/audio_content.h"
 #include "engine/audio/audio_system.h"
+#include "engine/canvas/canvas_input.h"
+#include "engine/canvas/canvas_system.h"
+#include "engine/canvas/sprite_info.h"
 #include "engine/core/log.h"
 #include "engine/core/main_thread.h"
 #include "engine/core/random.h"
@@ -94,6 +98,7 @@ void Run(double realSeconds) {
   if (HttpSlot()) HttpSlot()->Poll();
   World& world = World::Get();
   world.RunStarts();
+  CanvasSystem::Get().Input().Process();
   RunFixedSteps();
   world.RunUpdates();
   scheduler::ResumeDue();
@@ -101,6 +106,7 @@ void Run(double realSeconds) {
   world.RunLateUpdates();
   if (AudioSlot()) AudioSlot()->Update(time::RealDelta());
   world.FinishFrame();
+  CanvasSystem::Get().Update();
 }
 
 void ResetProcessState() {
@@ -109,7 +115,10 @@ void ResetProcessState() {
   World::Get().Reset();
   Tweens::Get().Reset();
   ForgetAnimatorDescriptions();
+  CanvasSystem::Get().Reset();
   assets::UnloadAll();
+  sprites::Forget();
+  SetSpriteLookup({});
   Localization::Get().Reset();
   Preferences::ResetShared();
   ForgetNativeClasses();

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "engine/canvas/pointer_event.h"
+#include "engine/scene/component.h"
+#include "engine/scene/wired_event.h"
+
+namespace engine {
+
+// Makes the links in the rich Text on the same object tappable: a tap on a link raises onLinkClicked with its id.
+class TextLinks : public Component, public ClickHandler {
+ public:
+  static void Reflect(TypeInfo<TextLinks>& type);
+
+  WiredEvent<std::string> onLinkClicked;
+
+  void OnClick(PointerEvent& event) override;
+};
+
+}  // namespace engine

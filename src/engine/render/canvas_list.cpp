@@ -1,0 +1,252 @@
+#include "engine/render/canvas_list.h"
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+#include <vector>
+
+namespace engine {
+namespace {
+
+constexpr int kHoleCornerSegments = 6;
+
+glm::vec3 Place(const glm::mat4& transform, glm::vec2 point) { return glm::vec3(transform * glm::vec4(point, 0, 1)); }
+
+// The texture coordinate of a point of the quad's rectangle.
+glm::vec2 RegionUv(const CanvasQuad& quad, glm::vec2 point) {
+  const glm::vec2 extent = glm::max(quad.max - quad.min, glm::vec2(1e-6f));
+  const glm::vec2 along = (point - quad.min) / extent;
+  return {quad.region.x + quad.region.z * along.x, quad.region.y + quad.region.w * (1 - along.y)};
+}
+
+std::vector<std::uint32_t> FanIndices(std::uint32_t rimPoints) {
+  std::vector<std::uint32_t> indices;
+  for (std::uint32_t i = 1; i + 1 <= rimPoints; ++i) indices.insert(indices.end(), {0, i, i + 1});
+  return indices;
+}
+
+// A point of the rectangle's outline, seen from its middle at an angle clockwise from straight up.
+glm::vec2 RimPoint(glm::vec2 center, glm::vec2 half, float angle, bool counterClockwise) {
+  const glm::vec2 direction{counterClockwise ? -std::sin(angle) : std::sin(angle), std::cos(angle)};
+  const float tx = std::abs(direction.x) > 1e-6f ? half.x / std::abs(direction.x) : 1e30f;
+  const float ty = std::abs(direction.y) > 1e-6f ? half.y / std::abs(direction.y) : 1e30f;
+  return center + direction * std::min(tx, ty);
+}
+
+// A rounded rectangle's outline, counter-clockwise from its right edge, one arc per corner.
+std::vector<glm::vec2> RoundedOutline(glm::vec2 min, glm::vec2 max, float radius) {
+  const glm::vec2 centers[] = {{max.x - radius, max.y - radius},
+                               {min.x + radius, max.y - radius},
+                               {min.x + radius, min.y + radius},
+                               {max.x - radius, min.y + radius}};
+  std::vector<glm::vec2> outline;
+  for (int corner = 0; corner < 4; ++corner) {
+    for (int step = 0; step <= kHoleCornerSegments; ++step) {
+      const float angle =
+          glm::half_pi<float>() * (static_cast<float>(corner) + static_cast<float>(step) / kHoleCornerSegments);
+      outline.push_back(centers[corner] + glm::vec2(std::cos(angle), std::sin(angle)) * radius);
+    }
+  }
+  return outline;
+}
+
+}  // namespace
+
+CanvasList::CanvasList(glm::vec2 size) : size_(size) {}
+
+void CanvasList::Reset(glm::vec2 size) {
+  size_ = size;
+  geometry_.Clear();
+}
+
+void CanvasList::AddQuad(const CanvasQuad& quad) {
+  AddRegionRect(quad, quad.min, quad.max, RegionUv(quad, {quad.min.x, quad.max.y}),
+                RegionUv(quad, {quad.max.x, quad.min.y}));
+}
+
+void CanvasList::AddRegionRect(const CanvasQuad& quad, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax) {
+  if (max.x <= min.x || max.y <= min.y) return;
+  const std::array<glm::vec3, 4> corners{Place(quad.transform, min), Place(quad.transform, {max.x, min.y}),
+                                         Place(quad.transform, max), Place(quad.transform, {min.x, max.y})};
+  const std::array<glm::vec2, 4> uvs{glm::vec2(uvMin.x, uvMax.y), uvMax, glm::vec2(uvMax.x, uvMin.y), uvMin};
+  geometry_.AddQuad(corners, uvs, quad.color, quad.texture, quad.blend);
+}
+
+void CanvasList::AddSliced(const SlicedQuad& sliced) {
+  const CanvasQuad& quad = sliced.quad;
+  glm::vec4 border = glm::max(sliced.border, glm::vec4(0));
+  // Borders wider than the rectangle shrink together, as the picture's corners would overlap.
+  const glm::vec2 size = quad.max - quad.min;
+  const float across = border.x + border.z;
+  const float up = border.y + border.w;
+  if (across > size.x && across > 0) border.x *= size.x / across, border.z *= size.x / across;
+  if (up > size.y && up > 0) border.y *= size.y / up, border.w *= size.y / up;
+
+  const glm::vec4& region = quad.region;
+  const glm::vec4& cut = sliced.regionBorder;
+  const float xs[] = {quad.min.x, quad.min.x + border.x, quad.max.x - border.z, quad.max.x};
+  const float ys[] = {quad.min.y, quad.min.y + border.y, quad.max.y - border.w, quad.max.y};
+  const float us[] = {region.x, region.x + cut.x, region.x + region.z - cut.z, region.x + region.z};
+  const float vs[] = {region.y + region.w, region.y + region.w - cut.y, region.y + cut.w, region.y};
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      if (row == 1 && column == 1 && !sliced.fillCenter) continue;
+      AddRegionRect(quad, {xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}, {us[column], vs[row + 1]},
+                    {us[column + 1], vs[row]});
+    }
+  }
+}
+
+void CanvasList::AddFilled(const FilledQuad& filled) {
+  const float amount = std::clamp(filled.amount, 0.f, 1.f);
+  if (amount <= 0) return;
+  if (filled.method == FillMethod::Radial) {
+    AddRadial(filled);
+    return;
+  }
+  const CanvasQuad& quad = filled.quad;
+  glm::vec2 min = quad.min;
+  glm::vec2 max = quad.max;
+  const int axis = filled.method == FillMethod::Horizontal ? 0 : 1;
+  const float length = (quad.max[axis] - quad.min[axis]) * amount;
+  if (filled.reverse) {
+    min[axis] = quad.max[axis] - length;
+  } else {
+    max[axis] = quad.min[axis] + length;
+  }
+  AddRegionRect(quad, min, max, RegionUv(quad, {min.x, max.y}), RegionUv(quad, {max.x, min.y}));
+}
+
+void CanvasList::AddRadial(const FilledQuad& filled) {
+  const CanvasQuad& quad = filled.quad;
+  const glm::vec2 center = (quad.min + quad.max) / 2.f;
+  const glm::vec2 half = (quad.max - quad.min) / 2.f;
+  const float sweep = glm::two_pi<float>() * std::min(filled.amount, 1.f);
+  const float cornerAngle = std::atan2(half.x, half.y);
+  std::vector<float> angles{0};
+  for (float corner : {cornerAngle, glm::pi<float>() - cornerAngle, glm::pi<float>() + cornerAngle,
+                       glm::two_pi<float>() - cornerAngle}) {
+    if (corner < sweep) angles.push_back(corner);
+  }
+  angles.push_back(sweep);
+
+  std::vector<ShapeVertex> vertices{{Place(quad.transform, center), RegionUv(quad, center), quad.color}};
+  for (float angle : angles) {
+    const glm::vec2 point = RimPoint(center, half, angle, filled.reverse);
+    vertices.push_back({Place(quad.transform, point), RegionUv(quad, point), quad.color});
+  }
+  geometry_.AddShape(vertices, FanIndices(static_cast<std::uint32_t>(angles.size())), quad.texture, quad.blend);
+}
+
+void CanvasList::AddDimOverlay(const DimOverlay& overlay) {
+  const std::array<glm::vec2, 4> screen{size_, glm::vec2(0, size_.y), glm::vec2(0), glm::vec2(size_.x, 0)};
+  if (!overlay.hasHole) {
+    const std::array<glm::vec3, 4> corners{glm::vec3(screen[2], 0), glm::vec3(screen[3], 0), glm::vec3(screen[0], 0),
+                                           glm::vec3(screen[1], 0)};
+    geometry_.AddQuad(corners, {}, overlay.color, {}, BlendMode::Alpha);
+    return;
+  }
+  const glm::vec2 half = (overlay.holeMax - overlay.holeMin) / 2.f;
+  const float radius = std::clamp(overlay.holeCornerRadius, 0.f, std::min(half.x, half.y));
+  const float feather = std::max(overlay.feather, 0.f);
+  const std::vector<glm::vec2> inner = RoundedOutline(overlay.holeMin, overlay.holeMax, radius);
+  const std::vector<glm::vec2> outer =
+      RoundedOutline(overlay.holeMin - feather, overlay.holeMax + feather, radius + feather);
+  const auto ring = static_cast<std::uint32_t>(outer.size());
+  const auto perCorner = static_cast<std::uint32_t>(kHoleCornerSegments + 1);
+  glm::vec4 clear = overlay.color;
+  clear.a = 0;
+
+  // Vertices: the outer ring, the screen's corners, then the hole's edge.
+  std::vector<ShapeVertex> vertices;
+  for (glm::vec2 point : outer) vertices.push_back({glm::vec3(point, 0), {}, overlay.color});
+  for (glm::vec2 corner : screen) vertices.push_back({glm::vec3(corner, 0), {}, overlay.color});
+  for (glm::vec2 point : inner) vertices.push_back({glm::vec3(point, 0), {}, clear});
+
+  std::vector<std::uint32_t> indices;
+  for (std::uint32_t corner = 0; corner < 4; ++corner) {
+    const std::uint32_t screenCorner = ring + corner;
+    const std::uint32_t first = corner * perCorner;
+    for (std::uint32_t step = 0; step + 1 < perCorner; ++step) {
+      indices.insert(indices.end(), {screenCorner, first + step, first + step + 1});
+    }
+    const std::uint32_t last = first + perCorner - 1;
+    const std::uint32_t nextFirst = ((corner + 1) % 4) * perCorner;
+    const std::uint32_t nextScreen = ring + (corner + 1) % 4;
+    indices.insert(indices.end(), {last, screenCorner, nextScreen, last, nextScreen, nextFirst});
+  }
+  if (feather > 0) {
+    const std::uint32_t innerStart = ring + 4;
+    for (std::uint32_t i = 0; i < ring; ++i) {
+      const std::uint32_t next = (i + 1) % ring;
+      indices.insert(indices.end(), {i, next, innerStart + next, i, innerStart + next, innerStart + i});
+    }
+  }
+  geometry_.AddShape(vertices, indices, {}, BlendMode::Alpha);
+}
+
+void CanvasList::AddLine(const CanvasLine& line) {
+  const size_t count = line.points.size();
+  if (count < 2) return;
+  float total = 0;
+  for (size_t i = 1; i < count; ++i) total += glm::distance(line.points[i - 1], line.points[i]);
+  if (total <= 0) return;
+
+  std::vector<ShapeVertex> vertices;
+  float travelled = 0;
+  for (size_t i = 0; i < count; ++i) {
+    const glm::vec2 before = line.points[i > 0 ? i - 1 : i];
+    const glm::vec2 after = line.points[i + 1 < count ? i + 1 : i];
+    if (i > 0) travelled += glm::distance(line.points[i - 1], line.points[i]);
+    const glm::vec2 direction = after - before;
+    const glm::vec2 side =
+        glm::length(direction) > 0 ? glm::normalize(glm::vec2(-direction.y, direction.x)) : glm::vec2(0, 1);
+    const glm::vec2 offset = side * (line.width / 2);
+    const float u = travelled / total;
+    vertices.push_back({glm::vec3(line.points[i] + offset, 0), {u, 0}, line.color});
+    vertices.push_back({glm::vec3(line.points[i] - offset, 0), {u, 1}, line.color});
+  }
+  std::vector<std::uint32_t> indices;
+  for (std::uint32_t i = 0; i + 1 < count; ++i) {
+    const std::uint32_t a = i * 2;
+    indices.insert(indices.end(), {a, a + 1, a + 3, a, a + 3, a + 2});
+  }
+  geometry_.AddShape(vertices, indices, line.texture, line.blend);
+}
+
+void CanvasList::AddSprite(TextureId texture, glm::vec2 center, glm::vec2 size, float rotation, glm::vec4 color,
+                           glm::vec4 region, BlendMode blend) {
+  const glm::mat4 transform =
+      glm::rotate(glm::translate(glm::mat4(1), glm::vec3(center, 0)), glm::radians(rotation), glm::vec3(0, 0, 1));
+  AddQuad({.texture = texture,
+           .min = -size / 2.f,
+           .max = size / 2.f,
+           .transform = transform,
+           .region = region,
+           .color = color,
+           .blend = blend});
+}
+
+void CanvasList::PushRectMask(glm::vec2 min, glm::vec2 max, const glm::mat4& transform) {
+  const std::array<ShapeVertex, 4> vertices{
+      ShapeVertex{Place(transform, min)}, ShapeVertex{Place(transform, {max.x, min.y})},
+      ShapeVertex{Place(transform, max)}, ShapeVertex{Place(transform, {min.x, max.y})}};
+  static constexpr std::array<std::uint32_t, 6> kIndices{0, 1, 2, 0, 2, 3};
+  geometry_.PushMask(vertices, kIndices, {});
+}
+
+void CanvasList::PushImageMask(const CanvasQuad& quad) {
+  const glm::vec2 corners[] = {quad.min, {quad.max.x, quad.min.y}, quad.max, {quad.min.x, quad.max.y}};
+  std::array<ShapeVertex, 4> vertices;
+  for (size_t i = 0; i < 4; ++i) {
+    vertices[i] = {Place(quad.transform, corners[i]), RegionUv(quad, corners[i]), glm::vec4(1)};
+  }
+  static constexpr std::array<std::uint32_t, 6> kIndices{0, 1, 2, 0, 2, 3};
+  geometry_.PushMask(vertices, kIndices, quad.texture);
+}
+
+void CanvasList::PopMask() { geometry_.PopMask(); }
+
+}  // namespace engine
