@@ -1,5 +1,6 @@
 #include "engine/surfaces/button_category.h"
 
+#include "engine/canvas/button.h"
 #include "engine/scene/scene_object.h"
 #include "engine/surfaces/ui_events.h"
 
@@ -17,7 +18,9 @@ Event<const ButtonClick&>& ButtonCategory::AnyClick() {
   return clicks;
 }
 
-void ButtonCategory::OnCreate() {}
+void ButtonCategory::OnCreate() {
+  if (auto* button = GetComponent<Button>()) button->onClick.Add([this] { Click(); }, this);
+}
 
 void ButtonCategory::Click() {
   Handle<ButtonCategory> self(this);

@@ -1,5 +1,8 @@
 #include "engine/surfaces/popup.h"
 
+#include "engine/canvas/canvas_group.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/core/log.h"
 #include "engine/surfaces/popups.h"
 #include "engine/tween/object_alpha.h"
@@ -20,6 +23,7 @@ void Popup::Reflect(TypeInfo<Popup>& type) {
       .Field("showSeconds", &Popup::showSeconds)
       .Field("hideSeconds", &Popup::hideSeconds)
       .Field("autoHideSeconds", &Popup::autoHideSeconds)
+      .Field("backdropColor", &Popup::backdropColor)
       .Method("Hide", &Popup::HideAnimated)
       .Method("HideInstantly", &Popup::HideInstantly)
       .Method("SetAutoHide", &Popup::SetAutoHide);
@@ -32,13 +36,31 @@ SceneObject& Popup::Panel() const {
 
 void Popup::OnCreate() {
   restScale_ = Panel().LocalScale();
+  if (!GetComponent<CanvasGroup>()) Owner().AddComponent<CanvasGroup>();
+  FillCanvas();
+  MakeBackdrop();
   SetObjectAlpha(Owner(), 0);
   SetTakesTaps(false);
 }
 
-void Popup::Start() {
-  started_ = true;
+void Popup::FillCanvas() {
+  if (auto* rect = GetComponent<RectTransform>()) rect->Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+}
+
+void Popup::MakeBackdrop() {
+  if (backdropColor.a <= 0 || !GetComponent<RectTransform>()) return;
+  SceneObject& made = Owner().AddChild("Backdrop");
+  made.SetSiblingIndex(0);
+  made.AddComponent<RectTransform>().Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  made.AddComponent<Image>([this](Image& image) { image.color = backdropColor; });
+  backdrop_ = Handle<SceneObject>(&made);
+}
+
+void Popup::Update() {
+  settled_ = true;
   TryStartShowing();
+  // Later shows begin from Show or from the queue; the base marks the hook as done with.
+  Component::Update();
 }
 
 void Popup::OnDestroy() {
@@ -60,7 +82,7 @@ void Popup::Show(PopupShowMode mode, bool instant) {
 }
 
 void Popup::TryStartShowing() {
-  if (!requested_ || !started_ || begun_ || dropped_ || Owner().IsDestroying()) return;
+  if (!requested_ || !settled_ || begun_ || dropped_ || Owner().IsDestroying()) return;
   if (mode_ == PopupShowMode::Queued && !Popups::Heads(*this)) return;
   begun_ = true;
   Popups::MarkVisible(*this);
@@ -148,6 +170,12 @@ void Popup::KillTweens() {
   fade_.Kill();
 }
 
-void Popup::SetTakesTaps(bool takes) { takesTaps_ = takes; }
+void Popup::SetTakesTaps(bool takes) {
+  takesTaps_ = takes;
+  if (auto* group = GetComponent<CanvasGroup>()) {
+    group->interactable = takes;
+    group->blocksRaycasts = takes;
+  }
+}
 
 }  // namespace engine

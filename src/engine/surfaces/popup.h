@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/color.h"
 #include "engine/surfaces/surface.h"
 #include "engine/tween/tween.h"
 
@@ -13,10 +14,11 @@ enum class PopupShowMode {
 };
 
 // A popup: a fresh instance of a registered template (see Popups), shown once and destroyed after it has hidden.
-// Show only records the request: the popup begins showing after its start hook, so that the caller can set its
-// fields first. It stays unseen and takes no taps until its show-start, and takes none again from its hide-start.
-// By default its panel scales up from 0.8 with a back ease while the popup fades in, and scales to 0.85 while it
-// fades out, in real time.
+// Show only records the request: the popup begins showing in its first update, once every component of its tree
+// has started, so that the caller can set its fields first. It stays unseen and takes no taps until its show-start, and
+// takes none again from its hide-start (through a canvas group on its object). Its object fills the canvas, with a
+// dimmed backdrop behind the panel that keeps taps from what lies beneath. By default the panel scales up from 0.8 with
+// a back ease while the popup fades in, and scales to 0.85 while it fades out, in real time.
 class Popup : public Surface {
  public:
   static void Reflect(TypeInfo<Popup>& type);
@@ -27,6 +29,8 @@ class Popup : public Surface {
   float hideSeconds = 0.15f;
   // Hides by itself this many seconds of real time after its show has finished; 0 or less never.
   float autoHideSeconds = 0;
+  // A transparent colour makes no backdrop.
+  Color backdropColor{0, 0, 0, 0.6f};
 
   // Once per popup; later calls are ignored.
   void Show(PopupShowMode mode = PopupShowMode::Queued, bool instant = false);
@@ -40,10 +44,11 @@ class Popup : public Surface {
   // From show-start until hide-start.
   bool TakesTaps() const { return takesTaps_; }
   SceneObject& Panel() const;
+  SceneObject* Backdrop() const { return backdrop_.Get(); }
 
   // Popups run their show from these; a popup class hooks into the phases instead.
   void OnCreate() final;
-  void Start() final;
+  void Update() final;
   void OnDestroy() final;
 
  protected:
@@ -57,9 +62,12 @@ class Popup : public Surface {
 
   void HideAnimated() { Hide(false); }
   void HideInstantly() { Hide(true); }
-  // Begins the show once it has been asked for, the popup has started and, when queued, it heads the queue.
+  // Begins the show once it has been asked for, the popup has had its first update and, when queued, it heads the
+  // queue.
   void TryStartShowing();
   void RaiseOverOthers();
+  void FillCanvas();
+  void MakeBackdrop();
   void SetTakesTaps(bool takes);
   void KillTweens();
   void ScheduleAutoHide();
@@ -67,11 +75,12 @@ class Popup : public Surface {
   PopupShowMode mode_ = PopupShowMode::Queued;
   bool instant_ = false;
   bool requested_ = false;
-  bool started_ = false;
+  bool settled_ = false;
   bool begun_ = false;
   bool dropped_ = false;
   bool takesTaps_ = false;
   glm::vec3 restScale_{1};
+  Handle<SceneObject> backdrop_;
   Tween scale_;
   Tween fade_;
   Tween autoHide_;

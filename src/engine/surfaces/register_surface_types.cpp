@@ -2,10 +2,14 @@
 
 #include "engine/core/reflection.h"
 #include "engine/surfaces/button_category.h"
+#include "engine/surfaces/drawer.h"
+#include "engine/surfaces/edge_slide.h"
 #include "engine/surfaces/popup.h"
 #include "engine/surfaces/popup_registry.h"
 #include "engine/surfaces/popups.h"
 #include "engine/surfaces/progress_bar.h"
+#include "engine/surfaces/progress_fill.h"
+#include "engine/surfaces/progress_mask.h"
 #include "engine/surfaces/progress_target.h"
 #include "engine/surfaces/sound_manager.h"
 #include "engine/surfaces/ui_event_listener.h"
@@ -19,7 +23,12 @@
 namespace engine {
 
 void RegisterSurfaceTypes() {
-  RegisterEnum<ViewAnimation>({{"None", ViewAnimation::None}, {"Fade", ViewAnimation::Fade}});
+  RegisterEnum<ViewAnimation>(
+      {{"None", ViewAnimation::None}, {"Fade", ViewAnimation::Fade}, {"Slide", ViewAnimation::Slide}});
+  RegisterEnum<SurfaceEdge>({{"Left", SurfaceEdge::Left},
+                             {"Right", SurfaceEdge::Right},
+                             {"Top", SurfaceEdge::Top},
+                             {"Bottom", SurfaceEdge::Bottom}});
   RegisterEnum<ProgressSource>(
       {{"Progress", ProgressSource::Progress}, {"InverseProgress", ProgressSource::InverseProgress}});
   types::Register<Component>("Component");
@@ -27,11 +36,14 @@ void RegisterSurfaceTypes() {
   types::Register<View>("View");
   types::Register<ViewRoute>("ViewRoute");
   types::Register<ViewGraph>("ViewGraph");
+  types::Register<Drawer>("Drawer");
   types::Register<Popup>("Popup");
   types::Register<PopupEntry>("PopupEntry");
   types::Register<PopupRegistry>("PopupRegistry");
   types::Register<ButtonCategory>("ButtonCategory");
   types::Register<ProgressTarget>("ProgressTarget");
+  types::Register<ProgressFill>("ProgressFill");
+  types::Register<ProgressMask>("ProgressMask");
   types::Register<ProgressBar>("ProgressBar");
   types::Register<UIEventListener>("UIEventListener");
   types::Register<UIEventSender>("UIEventSender");
