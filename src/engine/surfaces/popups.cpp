@@ -42,6 +42,23 @@ Found FindEntry(std::string_view name) {
   return {};
 }
 
+// The detached tree of a new instance, or null with the fault logged.
+std::unique_ptr<SceneObject> BuildInstance(const PopupEntry& entry) {
+  std::unique_ptr<SceneObject> tree;
+  try {
+    tree = scene::BuildTemplate(entry.Template());
+  } catch (const std::exception& error) {
+    LogError("Popup {}: {}", entry.name, error.what());
+    return nullptr;
+  }
+  if (!tree->GetComponent<Popup>()) {
+    LogError("Popup {}: template {} has no Popup component on its top object", entry.name, entry.Template());
+    return nullptr;
+  }
+  tree->SetName(entry.name);
+  return tree;
+}
+
 }  // namespace
 
 Popup* Popups::Create(std::string_view name) {
@@ -50,18 +67,8 @@ Popup* Popups::Create(std::string_view name) {
     LogWarning("No popup is registered as \"{}\"", name);
     return nullptr;
   }
-  std::unique_ptr<SceneObject> tree;
-  try {
-    tree = scene::BuildTemplate(found.entry->Template());
-  } catch (const std::exception& error) {
-    LogError("Popup {}: {}", name, error.what());
-    return nullptr;
-  }
-  if (!tree->GetComponent<Popup>()) {
-    LogError("Popup {}: template {} has no Popup component on its top object", name, found.entry->Template());
-    return nullptr;
-  }
-  tree->SetName(std::string(name));
+  std::unique_ptr<SceneObject> tree = BuildInstance(*found.entry);
+  if (!tree) return nullptr;
   SceneObject& made = World::Get().Attach(std::move(tree), &found.registry->InstanceParent());
   return made.GetComponent<Popup>();
 }
@@ -70,6 +77,15 @@ Popup* Popups::Show(std::string_view name, PopupShowMode mode, bool instant) {
   Popup* popup = Create(name);
   if (popup) popup->Show(mode, instant);
   return popup;
+}
+
+bool Popups::Preload() {
+  bool fine = true;
+  for (const Handle<PopupRegistry>& registry : State().registries) {
+    if (!registry) continue;
+    for (const PopupEntry& entry : registry->popups) fine = BuildInstance(entry) != nullptr && fine;
+  }
+  return fine;
 }
 
 int Popups::QueueCount() {

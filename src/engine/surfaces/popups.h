@@ -23,6 +23,10 @@ class Popups {
   template <typename T>
   static T* Show(std::string_view name, PopupShowMode mode = PopupShowMode::Queued, bool instant = false);
 
+  // Reads every registered template now, so that the first show does not wait for the file and a faulty template
+  // is reported early; false when any is faulty.
+  static bool Preload();
+
   // Queued popups, the one on screen included.
   static int QueueCount();
   static Event<>& QueueChanged();

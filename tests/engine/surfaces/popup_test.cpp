@@ -183,6 +183,10 @@ TEST_F(PopupTest, NamesWithoutAUsableTemplateGiveNoPopup) {
   }
   EXPECT_EQ(Popups::QueueCount(), 0);
   EXPECT_EQ(engine::World::Get().FindObject("Canvas")->ChildCount(), 1);
+
+  testing_support::ExpectLoggedError("template popups/broken has no Popup component");
+  EXPECT_FALSE(Popups::Preload());
+  EXPECT_EQ(testing_support::PendingExpectedErrors(), 0);
 }
 
 }  // namespace
