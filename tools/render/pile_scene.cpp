@@ -33,9 +33,9 @@ const std::array<glm::u8vec4, 16> kFaceColors{{{230, 40, 50, 255},
                                                {60, 200, 200, 255}}};
 
 // A round face in each cell, darker at its rim, like a flat emoji.
-engine::Image MakeFaceAtlas() {
+engine::Bitmap MakeFaceAtlas() {
   const int size = kAtlasCells * kCellSize;
-  engine::Image atlas = engine::Image::Filled(size, size, glm::u8vec4(0));
+  engine::Bitmap atlas = engine::Bitmap::Filled(size, size, glm::u8vec4(0));
   for (int cell = 0; cell < kAtlasCells * kAtlasCells; ++cell) {
     const glm::ivec2 origin{(cell % kAtlasCells) * kCellSize, (cell / kAtlasCells) * kCellSize};
     const glm::vec3 base = glm::vec3(kFaceColors[static_cast<size_t>(cell)]);
@@ -56,9 +56,9 @@ engine::Image MakeFaceAtlas() {
 }
 
 // A rounded panel with a light top, cut into nine parts when drawn.
-engine::Image MakePanel() {
+engine::Bitmap MakePanel() {
   const int size = 32;
-  engine::Image panel = engine::Image::Filled(size, size, glm::u8vec4(0));
+  engine::Bitmap panel = engine::Bitmap::Filled(size, size, glm::u8vec4(0));
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {
       const glm::vec2 p(x + 0.5f, y + 0.5f);

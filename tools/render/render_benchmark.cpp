@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
   bench.window = engine::Window::Open({.size = kSize, .offscreen = true, .vsync = false});
   bench.renderer = std::make_unique<engine::Renderer>();
   bench.scene = std::make_unique<tools::PileScene>(*bench.renderer, 150, 7);
-  bench.cloud = bench.renderer->CreateTexture(engine::Image::Filled(64, 64, {200, 220, 255, 200}));
+  bench.cloud = bench.renderer->CreateTexture(engine::Bitmap::Filled(64, 64, {200, 220, 255, 200}));
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();

@@ -19,6 +19,8 @@ int ParseInt(std::string_view text, int fallback) {
   return value;
 }
 
+constexpr const char* kUsage = "usage: render_preview [--window] OUT.png [TILES] [SEED] [WIDTHxHEIGHT]\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -27,8 +29,13 @@ int main(int argc, char** argv) {
     --argc;
     ++argv;
   }
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: render_preview OUT.png [TILES] [SEED] [WIDTHxHEIGHT]\n");
+  if (argc > 1 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
+    std::printf("%s", kUsage);
+    return 0;
+  }
+  // An option it does not know is no file name to write over.
+  if (argc < 2 || argv[1][0] == '-') {
+    std::fprintf(stderr, "%s", kUsage);
     return 2;
   }
   const int tiles = argc > 2 ? ParseInt(argv[2], 150) : 150;

@@ -3,7 +3,7 @@
 #include <span>
 #include <unordered_map>
 
-#include "engine/assets/image.h"
+#include "engine/assets/bitmap.h"
 #include "engine/core/value.h"
 
 namespace engine::assets {
@@ -18,9 +18,9 @@ std::shared_ptr<std::string> LoadText(const AssetFile& file) { return std::make_
 
 std::shared_ptr<Value> LoadJson(const AssetFile& file) { return std::make_shared<Value>(ParseJson(file.bytes)); }
 
-std::shared_ptr<Image> LoadImage(const AssetFile& file) {
+std::shared_ptr<Bitmap> LoadImage(const AssetFile& file) {
   auto bytes = std::as_bytes(std::span(file.bytes));
-  return std::make_shared<Image>(DecodeImage({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}));
+  return std::make_shared<Bitmap>(DecodeImage({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}));
 }
 
 }  // namespace
@@ -36,7 +36,7 @@ std::optional<ErasedLoader> FindLoader(std::type_index type) {
 void RegisterStandardLoaders() {
   RegisterLoader<std::string>("text", LoadText);
   RegisterLoader<Value>("JSON", LoadJson);
-  RegisterLoader<Image>("image", LoadImage);
+  RegisterLoader<Bitmap>("image", LoadImage);
 }
 
 }  // namespace engine::assets

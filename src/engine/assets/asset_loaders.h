@@ -36,7 +36,7 @@ void RegisterLoader(std::string typeName, Loader<T> loader) {
                                    }});
 }
 
-// Text (std::string), JSON (Value) and pictures (Image, from PNG or JPG).
+// Text (std::string), JSON (Value) and pictures (Bitmap, from PNG or JPG).
 void RegisterStandardLoaders();
 
 }  // namespace engine::assets

@@ -37,7 +37,7 @@ struct CanvasLayerItem {
 };
 
 struct CanvasSpriteItem {
-  CanvasQuad quad{};
+  CanvasCorners quad{};
   CanvasSpriteRef picture;
   Color color;
   ObjectId object;
@@ -47,7 +47,7 @@ struct CanvasSpriteItem {
 // edges are the border widths on the quad in canvas units (left, bottom, right, top), already shrunk when the
 // quad is too small for them; uvEdges are the same borders as fractions of the sprite (left, bottom, right, top).
 struct CanvasSlicedItem {
-  CanvasQuad quad{};
+  CanvasCorners quad{};
   CanvasSpriteRef picture;
   Color color;
   glm::vec4 edges{0, 0, 0, 0};
@@ -62,7 +62,7 @@ enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 // vertical 0 bottom, 1 top; radial 90 a corner, 0 bottom left, 1 top left, 2 top right, 3 bottom right;
 // radial 180 and 360 an edge, 0 bottom, 1 left, 2 top, 3 right. Radial fills turn clockwise when asked.
 struct CanvasFilledItem {
-  CanvasQuad quad{};
+  CanvasCorners quad{};
   CanvasSpriteRef picture;
   Color color;
   FillMethod method = FillMethod::Horizontal;
@@ -76,7 +76,7 @@ struct CanvasFilledItem {
 // to map onto the quad, box corner to quad corner; so scaled, squashed or turned text keeps its lines.
 // visibleCount limits the code points drawn, -1 for all.
 struct CanvasTextItem {
-  CanvasQuad quad{};
+  CanvasCorners quad{};
   glm::vec2 box{0, 0};
   std::string text;
   TextStyle style;
@@ -107,7 +107,7 @@ struct CanvasMaskPop {
 
 // A dim colour over the quad with a clear hole (an axis-aligned rectangle), to point at one thing on screen.
 struct CanvasCutoutItem {
-  CanvasQuad quad{};
+  CanvasCorners quad{};
   Color color;
   CanvasRect hole;
   bool hasHole = false;

@@ -71,7 +71,7 @@ struct Scaling {
 
   glm::vec2 Point(glm::vec2 point) const { return center + (point - center) * scale; }
   CanvasRect Rect(const CanvasRect& rect) const { return {Point(rect.min), rect.size * scale}; }
-  void Quad(CanvasQuad& quad) const {
+  void Quad(CanvasCorners& quad) const {
     for (glm::vec2& corner : quad) corner = Point(corner);
   }
 };

@@ -10,7 +10,7 @@ CanvasRect Intersect(const CanvasRect& a, const CanvasRect& b) {
   return {low, glm::max(high - low, glm::vec2(0))};
 }
 
-CanvasRect BoundsOf(const CanvasQuad& quad) {
+CanvasRect BoundsOf(const CanvasCorners& quad) {
   glm::vec2 low = quad[0];
   glm::vec2 high = quad[0];
   for (glm::vec2 corner : quad) {

@@ -26,9 +26,9 @@ struct CanvasRect {
 CanvasRect Intersect(const CanvasRect& a, const CanvasRect& b);
 
 // Four corners in canvas units: bottom left, top left, top right, bottom right.
-using CanvasQuad = std::array<glm::vec2, 4>;
+using CanvasCorners = std::array<glm::vec2, 4>;
 
-CanvasRect BoundsOf(const CanvasQuad& quad);
+CanvasRect BoundsOf(const CanvasCorners& quad);
 
 // Where children or text sit inside a rectangle.
 enum class Alignment {

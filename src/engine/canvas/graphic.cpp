@@ -27,9 +27,9 @@ Color Graphic::DrawColor(float alpha) const {
   return drawn;
 }
 
-CanvasQuad Graphic::Quad() const {
+CanvasCorners Graphic::Quad() const {
   RectTransform* rect = Rect();
-  return rect ? rect->WorldCorners() : CanvasQuad{};
+  return rect ? rect->WorldCorners() : CanvasCorners{};
 }
 
 Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }

@@ -34,7 +34,7 @@ class Graphic : public Component {
  protected:
   // The authored colour with the tint and the groups' alpha multiplied in.
   Color DrawColor(float alpha) const;
-  CanvasQuad Quad() const;
+  CanvasCorners Quad() const;
 
  private:
   Color tint_;

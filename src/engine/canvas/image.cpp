@@ -56,7 +56,7 @@ CanvasSpriteRef Image::Picture() const {
   return picture;
 }
 
-CanvasQuad Image::AspectQuad(const SpriteInfo* info) const {
+CanvasCorners Image::AspectQuad(const SpriteInfo* info) const {
   RectTransform* rect = Rect();
   if (!rect) return {};
   CanvasRect local = rect->Rect();
@@ -101,7 +101,7 @@ void Image::Draw(CanvasDrawContext& context) const {
     context.Add(CanvasSlicedItem{Quad(), Picture(), drawn, edges, uvEdges, fillCenter, Owner().Id()});
     return;
   }
-  CanvasQuad quad = AspectQuad(info ? &*info : nullptr);
+  CanvasCorners quad = AspectQuad(info ? &*info : nullptr);
   if (imageType == ImageType::Filled) {
     float amount = std::clamp(fillAmount, 0.f, 1.f);
     if (amount <= 0) return;

@@ -51,7 +51,7 @@ class Image : public Graphic, public LayoutItem {
 
  private:
   CanvasSpriteRef Picture() const;
-  CanvasQuad AspectQuad(const SpriteInfo* info) const;
+  CanvasCorners AspectQuad(const SpriteInfo* info) const;
 
   SpriteName sprite_;
   std::string overrideSprite_;

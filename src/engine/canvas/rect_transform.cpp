@@ -71,7 +71,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(int axis, float inset, float s
   Set(anchorMin, anchorMax, pivot_, position, sizeDelta);
 }
 
-CanvasQuad RectTransform::WorldCorners() const {
+CanvasCorners RectTransform::WorldCorners() const {
   glm::vec2 low = rect_.min;
   glm::vec2 high = rect_.Max();
   return {LocalToCanvas(low), LocalToCanvas({low.x, high.y}), LocalToCanvas(high), LocalToCanvas({high.x, low.y})};

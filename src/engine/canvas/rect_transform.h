@@ -44,7 +44,7 @@ class RectTransform : public Component {
   void SetInsetAndSizeFromParentEdge(int axis, float inset, float size);
 
   // Corners in canvas units: bottom left, top left, top right, bottom right.
-  CanvasQuad WorldCorners() const;
+  CanvasCorners WorldCorners() const;
   // The axis-aligned box around the corners.
   CanvasRect WorldRect() const { return BoundsOf(WorldCorners()); }
   glm::vec2 LocalToCanvas(glm::vec2 local) const;

@@ -71,7 +71,7 @@ CanvasRect ScrollView::ContentBounds() const {
   RectTransform* view = ViewRect();
   RectTransform* moved = content.Get();
   if (!view || !moved) return {};
-  CanvasQuad corners = moved->WorldCorners();
+  CanvasCorners corners = moved->WorldCorners();
   for (glm::vec2& corner : corners) corner = view->CanvasToLocal(corner);
   return BoundsOf(corners);
 }

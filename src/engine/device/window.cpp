@@ -216,9 +216,9 @@ void Window::TranslateWindowEvent(const void* sdlEvent) {
 
 void Window::TranslateMouse(const void* sdlEvent) {
   const SDL_Event& event = *static_cast<const SDL_Event*>(sdlEvent);
+  // A mouse also moves with no button held: that hovers, which the finger of a phone cannot.
   if (event.type == SDL_MOUSEMOTION) {
-    if (pointerDown_)
-      Push({.type = DeviceEventType::PointerMove, .position = ToDrawable(event.motion.x, event.motion.y)});
+    Push({.type = DeviceEventType::PointerMove, .position = ToDrawable(event.motion.x, event.motion.y)});
     return;
   }
   // The left button is the finger; the others play no part.

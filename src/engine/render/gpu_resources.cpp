@@ -63,7 +63,7 @@ GpuTexture UploadTexture(glm::ivec2 size, const std::uint8_t* pixels, TextureOpt
   return texture;
 }
 
-void UpdateTextureRegion(const GpuTexture& texture, glm::ivec2 offset, const Image& pixels) {
+void UpdateTextureRegion(const GpuTexture& texture, glm::ivec2 offset, const Bitmap& pixels) {
   glBindTexture(GL_TEXTURE_2D, texture.id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexSubImage2D(GL_TEXTURE_2D, 0, offset.x, offset.y, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE,

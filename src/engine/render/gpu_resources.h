@@ -4,7 +4,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "engine/assets/image.h"
+#include "engine/assets/bitmap.h"
 #include "engine/render/mesh_data.h"
 #include "engine/render/mesh_instance.h"
 
@@ -37,7 +37,7 @@ struct GpuMesh {
 };
 
 GpuTexture UploadTexture(glm::ivec2 size, const std::uint8_t* pixels, TextureOptions options);
-void UpdateTextureRegion(const GpuTexture& texture, glm::ivec2 offset, const Image& pixels);
+void UpdateTextureRegion(const GpuTexture& texture, glm::ivec2 offset, const Bitmap& pixels);
 void ReleaseTexture(GpuTexture& texture);
 
 // The mesh's vertex array reads its per-instance inputs from `instanceBuffer`, starting where PointInstances says.

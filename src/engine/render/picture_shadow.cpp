@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 
 // The picture's alpha, shifted and blurred by a box of the given radius, 0 to 1.
-std::vector<float> ShadowAlpha(const Image& picture, glm::ivec2 offset, int radius) {
+std::vector<float> ShadowAlpha(const Bitmap& picture, glm::ivec2 offset, int radius) {
   const int width = picture.width;
   const int height = picture.height;
   auto alphaAt = [&](int x, int y) {
@@ -41,9 +41,9 @@ std::vector<float> ShadowAlpha(const Image& picture, glm::ivec2 offset, int radi
 
 }  // namespace
 
-Image AddPictureShadow(const Image& picture, glm::ivec2 offset, int blurRadius, float opacity) {
+Bitmap AddPictureShadow(const Bitmap& picture, glm::ivec2 offset, int blurRadius, float opacity) {
   const std::vector<float> shadow = ShadowAlpha(picture, offset, std::max(blurRadius, 0));
-  Image result = picture;
+  Bitmap result = picture;
   for (int y = 0; y < picture.height; ++y) {
     for (int x = 0; x < picture.width; ++x) {
       const glm::vec4 top = glm::vec4(picture.Pixel(x, y)) / 255.f;

@@ -86,18 +86,18 @@ Renderer::~Renderer() {
   ReleaseTexture(state_->white);
 }
 
-TextureId Renderer::CreateTexture(const Image& image, bool mipmaps) {
+TextureId Renderer::CreateTexture(const Bitmap& image, bool mipmaps) {
   if (image.Empty()) throw std::invalid_argument("cannot make a texture of an empty picture");
   return {state_->textures.Add(UploadTexture({image.width, image.height}, image.pixels.data(), {.mipmaps = mipmaps}))};
 }
 
 TextureId Renderer::CreateTexture(glm::ivec2 size, bool mipmaps) {
   if (size.x <= 0 || size.y <= 0) throw std::invalid_argument("cannot make an empty texture");
-  const Image clear = Image::Filled(size.x, size.y, glm::u8vec4(0));
+  const Bitmap clear = Bitmap::Filled(size.x, size.y, glm::u8vec4(0));
   return {state_->textures.Add(UploadTexture(size, clear.pixels.data(), {.mipmaps = mipmaps}))};
 }
 
-bool Renderer::UpdateTexture(TextureId texture, glm::ivec2 offset, const Image& pixels) {
+bool Renderer::UpdateTexture(TextureId texture, glm::ivec2 offset, const Bitmap& pixels) {
   const GpuTexture* found = state_->textures.Find(texture.value);
   if (found == nullptr) return false;
   const glm::ivec2 end = offset + glm::ivec2(pixels.width, pixels.height);
@@ -205,9 +205,9 @@ void Renderer::Render(const Frame& frame) {
   if (!frame.camera) stats_.meshInstances = 0;
 }
 
-Image Renderer::ReadPixels() const {
+Bitmap Renderer::ReadPixels() const {
   const glm::ivec2 size = state_->lastViewport;
-  Image image{.width = size.x, .height = size.y};
+  Bitmap image{.width = size.x, .height = size.y};
   image.pixels.resize(static_cast<size_t>(size.x) * static_cast<size_t>(size.y) * 4);
   if (size.x <= 0 || size.y <= 0) return image;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "engine/assets/image.h"
+#include "engine/assets/bitmap.h"
 #include "engine/render/frame.h"
 #include "engine/render/mesh_data.h"
 #include "engine/render/render_ids.h"
@@ -22,11 +22,11 @@ class Renderer {
   Renderer& operator=(const Renderer&) = delete;
 
   // mipmaps: for pictures seen small or at a slant in the world (tile faces).
-  TextureId CreateTexture(const Image& image, bool mipmaps = false);
+  TextureId CreateTexture(const Bitmap& image, bool mipmaps = false);
   // Transparent, to be filled in parts (a glyph atlas).
   TextureId CreateTexture(glm::ivec2 size, bool mipmaps = false);
   // Replaces the pixels from `offset` (from the top left); false for an unknown id or a region past the edge.
-  bool UpdateTexture(TextureId texture, glm::ivec2 offset, const Image& pixels);
+  bool UpdateTexture(TextureId texture, glm::ivec2 offset, const Bitmap& pixels);
   void DestroyTexture(TextureId texture);
   // {0, 0} for an unknown id.
   glm::ivec2 TextureSize(TextureId texture) const;
@@ -39,7 +39,7 @@ class Renderer {
   void Render(const Frame& frame);
   const FrameStats& Stats() const { return stats_; }
   // The last frame as drawn, rows from the top; call it before the window presents.
-  Image ReadPixels() const;
+  Bitmap ReadPixels() const;
   // Waits until the drawing is done (for timing).
   void Finish() const;
 

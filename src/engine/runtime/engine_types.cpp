@@ -1,11 +1,16 @@
 #include "engine/runtime/engine_types.h"
 
 #include "engine/animation/register_animation_types.h"
+#include "engine/behaviours/pointer_highlight.h"
+#include "engine/behaviours/spawner.h"
 #include "engine/canvas/canvas_alpha.h"
 #include "engine/canvas/canvas_types.h"
 #include "engine/physics/components/collider.h"
 #include "engine/physics/components/rigidbody.h"
 #include "engine/scene/component.h"
+#include "engine/scene_render/mesh_renderer.h"
+#include "engine/scene_render/scene_camera.h"
+#include "engine/scene_render/scene_light.h"
 #include "engine/surfaces/register_surface_types.h"
 #include "engine/tween/register_tween_types.h"
 
@@ -17,6 +22,12 @@ void RegisterEngineTypes() {
   types::Register<BoxCollider>("BoxCollider");
   types::Register<SphereCollider>("SphereCollider");
   types::Register<Rigidbody>("Rigidbody");
+  types::Register<SceneCamera>("SceneCamera");
+  types::Register<SceneLight>("SceneLight");
+  types::Register<MeshRenderer>("MeshRenderer");
+  types::Register<MeshOutline>("MeshOutline");
+  types::Register<Spawner>("Spawner");
+  types::Register<PointerHighlight>("PointerHighlight");
   RegisterTweenTypes();
   RegisterAnimationTypes();
   RegisterCanvasTypes();

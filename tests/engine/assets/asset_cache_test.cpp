@@ -7,7 +7,7 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/assets/image.h"
+#include "engine/assets/bitmap.h"
 #include "engine/core/main_thread.h"
 #include "engine/core/value.h"
 #include "logged_errors.h"
@@ -69,13 +69,13 @@ class AssetCacheTest : public testing_support::SceneTest {
 };
 
 TEST_F(AssetCacheTest, StandardLoadersReadTextJsonAndImages) {
-  engine::Image image{2, 1, {255, 0, 0, 255, 0, 0, 255, 128}};
+  engine::Bitmap image{2, 1, {255, 0, 0, 255, 0, 0, 255, 128}};
   std::vector<std::uint8_t> png = engine::EncodePng(image);
   WriteContent("art/pair.png", std::string(png.begin(), png.end()));
   WriteContent("GameAssets/GlobalConfig.json", R"({"gameId": "tile", "languages": []})");
   WriteContent("notes.txt", "plain\ntext");
 
-  std::shared_ptr<engine::Image> loaded = assets::Load<engine::Image>("art/pair.png");
+  std::shared_ptr<engine::Bitmap> loaded = assets::Load<engine::Bitmap>("art/pair.png");
   ASSERT_TRUE(loaded);
   EXPECT_EQ(loaded->width, 2);
   EXPECT_EQ(loaded->height, 1);
@@ -108,9 +108,9 @@ TEST_F(AssetCacheTest, MissingOrBrokenAssetsLogAnErrorAndGiveNull) {
   WriteContent("broken.counted", "broken");
 
   testing_support::ExpectLoggedError("Cannot load the image art/missing.png: no such content file");
-  EXPECT_EQ(assets::Load<engine::Image>("art/missing.png"), nullptr);
+  EXPECT_EQ(assets::Load<engine::Bitmap>("art/missing.png"), nullptr);
   testing_support::ExpectLoggedError("Cannot load the image art/broken.png: cannot decode the picture");
-  EXPECT_EQ(assets::Load<engine::Image>("art/broken.png"), nullptr);
+  EXPECT_EQ(assets::Load<engine::Bitmap>("art/broken.png"), nullptr);
   testing_support::ExpectLoggedError("Cannot load the JSON GameAssets/Broken.json: line 1, column 7");
   EXPECT_EQ(assets::Load<engine::Value>("GameAssets/Broken.json"), nullptr);
   testing_support::ExpectLoggedError("Cannot load the text ../outside.txt: no such content file");
@@ -121,7 +121,7 @@ TEST_F(AssetCacheTest, MissingOrBrokenAssetsLogAnErrorAndGiveNull) {
   // Null is not kept: once the file is there, the next load finds it.
   WriteContent("art/missing.png", "");
   testing_support::ExpectLoggedError("Cannot load the image art/missing.png: cannot decode the picture");
-  EXPECT_EQ(assets::Load<engine::Image>("art/missing.png"), nullptr);
+  EXPECT_EQ(assets::Load<engine::Bitmap>("art/missing.png"), nullptr);
 }
 
 TEST_F(AssetCacheTest, OverlappingAsyncLoadsShareOneAndFinishOnTheMainThreadFramesLater) {

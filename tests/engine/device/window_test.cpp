@@ -62,20 +62,20 @@ TEST_F(WindowTest, OpensOffscreenAtItsSize) {
   EXPECT_THROW(Window::Open({.offscreen = true}), std::runtime_error);
 }
 
-TEST_F(WindowTest, TheMouseIsOneFinger) {
+TEST_F(WindowTest, TheMouseIsOneFingerThatCanAlsoHover) {
   Drain();
-  PushMouse(SDL_MOUSEMOTION, 5, 5);  // hovering: no finger
+  PushMouse(SDL_MOUSEMOTION, 5, 5);
   PushMouse(SDL_MOUSEBUTTONDOWN, 10, 20);
   PushMouse(SDL_MOUSEBUTTONDOWN, 10, 20, SDL_BUTTON_RIGHT);
   PushMouse(SDL_MOUSEMOTION, 30, 40);
   PushMouse(SDL_MOUSEBUTTONUP, 35, 45);
-  PushMouse(SDL_MOUSEMOTION, 50, 50);
   const std::vector<DeviceEvent> events = Drain();
-  ASSERT_EQ(Types(events),
-            (std::vector{DeviceEventType::PointerDown, DeviceEventType::PointerMove, DeviceEventType::PointerUp}));
-  EXPECT_EQ(events[0].position, glm::vec2(10, 20));
-  EXPECT_EQ(events[1].position, glm::vec2(30, 40));
-  EXPECT_EQ(events[2].position, glm::vec2(35, 45));
+  ASSERT_EQ(Types(events), (std::vector{DeviceEventType::PointerMove, DeviceEventType::PointerDown,
+                                        DeviceEventType::PointerMove, DeviceEventType::PointerUp}));
+  EXPECT_EQ(events[0].position, glm::vec2(5, 5));
+  EXPECT_EQ(events[1].position, glm::vec2(10, 20));
+  EXPECT_EQ(events[2].position, glm::vec2(30, 40));
+  EXPECT_EQ(events[3].position, glm::vec2(35, 45));
 }
 
 TEST_F(WindowTest, KeysAndTextReachATextField) {

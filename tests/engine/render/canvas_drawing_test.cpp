@@ -30,7 +30,7 @@ TEST_F(CanvasDrawing, CanvasDrawsOverTheWorld) {
   frame.camera = TopDownCamera();
   frame.meshes.push_back({.mesh = renderer_->CreateMesh(BuildBoxMesh({10, 1, 10})), .color = {0, 0.6f, 0, 1}});
   AddRed(frame, {90, 90}, {110, 110});
-  const Image image = Draw(frame);
+  const Bitmap image = Draw(frame);
   EXPECT_TRUE(IsRed(ScreenPixel(image, {100, 100})));
   const glm::u8vec4 world = ScreenPixel(image, {20, 20});
   EXPECT_GT(world.g, 80);
@@ -46,7 +46,7 @@ TEST_F(CanvasDrawing, RectMasksClipWhatTheyHoldAndNest) {
   frame.canvas.AddQuad({.min = {0, 0}, .max = {60, 200}, .color = {0, 0, 1, 1}});
   frame.canvas.PopMask();
   frame.canvas.AddQuad({.min = {180, 180}, .max = {200, 200}, .color = kRed});
-  const Image image = Draw(frame);
+  const Bitmap image = Draw(frame);
 
   EXPECT_TRUE(IsRed(ScreenPixel(image, {110, 60})));                     // inside both masks
   EXPECT_TRUE(IsWhite(ScreenPixel(image, {80, 60})));                    // inside the outer one only
@@ -59,7 +59,7 @@ TEST_F(CanvasDrawing, RectMasksClipWhatTheyHoldAndNest) {
 }
 
 TEST_F(CanvasDrawing, ImageMaskLetsThroughOnlyItsOpaquePixels) {
-  Image shape = Image::Filled(4, 4, {255, 255, 255, 0});
+  Bitmap shape = Bitmap::Filled(4, 4, {255, 255, 255, 0});
   for (int y = 0; y < 4; ++y) {
     for (int x = 0; x < 2; ++x) shape.SetPixel(x, y, {255, 255, 255, 255});
   }
@@ -67,7 +67,7 @@ TEST_F(CanvasDrawing, ImageMaskLetsThroughOnlyItsOpaquePixels) {
   frame.canvas.PushImageMask({.texture = renderer_->CreateTexture(shape), .min = {0, 0}, .max = glm::vec2(kSize)});
   AddRed(frame);
   frame.canvas.PopMask();
-  const Image image = Draw(frame);
+  const Bitmap image = Draw(frame);
   EXPECT_TRUE(IsRed(ScreenPixel(image, {30, 100})));
   EXPECT_TRUE(IsWhite(ScreenPixel(image, {170, 100})));
 }
@@ -76,7 +76,7 @@ TEST_F(CanvasDrawing, DimOverlayLeavesItsHoleClear) {
   Frame frame = WhiteFrame();
   frame.canvas.AddDimOverlay(
       {.color = {0, 0, 0, 0.5f}, .holeMin = {60, 60}, .holeMax = {140, 140}, .holeCornerRadius = 20, .feather = 8});
-  const Image image = Draw(frame);
+  const Bitmap image = Draw(frame);
   EXPECT_EQ(ScreenPixel(image, {100, 100}), glm::u8vec4(255));
   EXPECT_EQ(ScreenPixel(image, {62, 100}), glm::u8vec4(255));
   for (const glm::vec2& point : {glm::vec2(10, 10), glm::vec2(190, 100), glm::vec2(100, 190), glm::vec2(100, 30)}) {
@@ -91,7 +91,7 @@ TEST_F(CanvasDrawing, DimOverlayLeavesItsHoleClear) {
 
 TEST_F(CanvasDrawing, SlicedPictureKeepsItsBordersAndStretchesItsMiddle) {
   // A red frame four texels wide round a green middle.
-  Image picture = Image::Filled(16, 16, {255, 0, 0, 255});
+  Bitmap picture = Bitmap::Filled(16, 16, {255, 0, 0, 255});
   for (int y = 4; y < 12; ++y) {
     for (int x = 4; x < 12; ++x) picture.SetPixel(x, y, {0, 255, 0, 255});
   }
@@ -100,7 +100,7 @@ TEST_F(CanvasDrawing, SlicedPictureKeepsItsBordersAndStretchesItsMiddle) {
   frame.canvas.AddSliced({.quad = {.texture = texture, .min = {0, 0}, .max = {200, 200}},
                           .border = glm::vec4(10),
                           .regionBorder = glm::vec4(0.25f)});
-  const Image image = Draw(frame);
+  const Bitmap image = Draw(frame);
   EXPECT_TRUE(IsRed(ScreenPixel(image, {3, 3})));
   EXPECT_TRUE(IsRed(ScreenPixel(image, {100, 197})));
   // Stretched whole, the red frame would be 50 wide.
@@ -130,7 +130,7 @@ TEST_F(CanvasDrawing, FilledPicturesShowTheirShare) {
                             .method = c.method,
                             .amount = c.amount,
                             .reverse = c.reverse});
-    const Image image = Draw(frame);
+    const Bitmap image = Draw(frame);
     EXPECT_TRUE(IsRed(ScreenPixel(image, c.shown))) << static_cast<int>(c.method) << " " << c.amount;
     EXPECT_TRUE(IsWhite(ScreenPixel(image, c.hidden))) << static_cast<int>(c.method) << " " << c.amount;
   }
@@ -138,12 +138,12 @@ TEST_F(CanvasDrawing, FilledPicturesShowTheirShare) {
 
 TEST_F(CanvasDrawing, TextureRegionsCanBeReplaced) {
   const TextureId atlas = renderer_->CreateTexture(glm::ivec2(4, 4));
-  EXPECT_TRUE(renderer_->UpdateTexture(atlas, {2, 0}, Image::Filled(2, 2, {0, 0, 255, 255})));
-  EXPECT_FALSE(renderer_->UpdateTexture(atlas, {3, 3}, Image::Filled(2, 2, {0, 0, 255, 255})));
-  EXPECT_FALSE(renderer_->UpdateTexture(TextureId{12345}, {0, 0}, Image::Filled(1, 1, {0, 0, 255, 255})));
+  EXPECT_TRUE(renderer_->UpdateTexture(atlas, {2, 0}, Bitmap::Filled(2, 2, {0, 0, 255, 255})));
+  EXPECT_FALSE(renderer_->UpdateTexture(atlas, {3, 3}, Bitmap::Filled(2, 2, {0, 0, 255, 255})));
+  EXPECT_FALSE(renderer_->UpdateTexture(TextureId{12345}, {0, 0}, Bitmap::Filled(1, 1, {0, 0, 255, 255})));
   Frame frame = WhiteFrame();
   frame.canvas.AddQuad({.texture = atlas, .min = {0, 0}, .max = glm::vec2(kSize)});
-  const Image image = Draw(frame);
+  const Bitmap image = Draw(frame);
   EXPECT_EQ(ScreenPixel(image, {150, 150}), glm::u8vec4(0, 0, 255, 255));  // top right
   EXPECT_TRUE(IsWhite(ScreenPixel(image, {50, 150})));
   EXPECT_TRUE(IsWhite(ScreenPixel(image, {150, 50})));
@@ -154,7 +154,7 @@ TEST_F(CanvasDrawing, AdditiveQuadsBrightenWhatLiesUnder) {
   frame.clearColor = {0.2f, 0.2f, 0.2f, 1};
   frame.canvas.AddQuad({.min = {0, 0}, .max = {100, 200}, .color = {0.5f, 0, 0, 1}, .blend = BlendMode::Additive});
   frame.canvas.AddQuad({.min = {100, 0}, .max = {200, 200}, .color = {0.5f, 0, 0, 1}});
-  const Image image = Draw(frame);
+  const Bitmap image = Draw(frame);
   EXPECT_NEAR(ScreenPixel(image, {50, 100}).r, 179, 2);
   EXPECT_NEAR(ScreenPixel(image, {50, 100}).g, 51, 2);
   EXPECT_NEAR(ScreenPixel(image, {150, 100}).r, 128, 2);
@@ -166,7 +166,7 @@ TEST_F(CanvasDrawing, LinesAreRibbonsAndSpritesTurnAboutTheirCentre) {
   const std::vector<glm::vec2> bolt{{20, 40}, {100, 40}, {100, 120}};
   frame.canvas.AddLine({.points = bolt, .width = 10, .color = kRed});
   frame.canvas.AddSprite({}, {150, 150}, {40, 40}, 45, kRed);
-  const Image image = Draw(frame);
+  const Bitmap image = Draw(frame);
   EXPECT_TRUE(IsRed(ScreenPixel(image, {60, 42})));
   EXPECT_TRUE(IsWhite(ScreenPixel(image, {60, 50})));
   EXPECT_TRUE(IsRed(ScreenPixel(image, {98, 80})));
@@ -185,7 +185,7 @@ TEST_F(CanvasDrawing, AWindowWiderThanTheAreaShowsBars) {
     frame.camera = TopDownCamera();
     frame.canvas.Reset({10, 10});
     frame.canvas.AddQuad({.min = {5, 0}, .max = {10, 10}, .color = kRed});
-    const Image image = Draw(frame);
+    const Bitmap image = Draw(frame);
     EXPECT_EQ(ScreenPixel(image, {25, 100}), glm::u8vec4(0, 0, 255, 255)) << scale;
     EXPECT_EQ(ScreenPixel(image, {175, 100}), glm::u8vec4(0, 0, 255, 255)) << scale;
     EXPECT_TRUE(IsWhite(ScreenPixel(image, {75, 100}))) << scale;
@@ -198,7 +198,7 @@ TEST_F(CanvasDrawing, AWindowWiderThanTheAreaShowsBars) {
 TEST_F(CanvasDrawing, ReadBackStartsAtTheTopRowAndSurvivesPng) {
   Frame frame = WhiteFrame();
   AddRed(frame, {0, 150}, {200, 200});
-  const Image image = Draw(frame);
+  const Bitmap image = Draw(frame);
   ASSERT_EQ(image.width, kSize.x);
   ASSERT_EQ(image.height, kSize.y);
   EXPECT_TRUE(IsRed(image.Pixel(10, 0)));
@@ -211,7 +211,7 @@ TEST_F(CanvasDrawing, ALevelWithAFullInterfaceStaysUnderThirtyDrawCalls) {
   Frame frame = WhiteFrame();
   frame.camera = TopDownCamera();
   const MeshId tile = renderer_->CreateMesh(BuildTileMesh());
-  const TextureId faces = renderer_->CreateTexture(Image::Filled(8, 8, {200, 50, 50, 255}), true);
+  const TextureId faces = renderer_->CreateTexture(Bitmap::Filled(8, 8, {200, 50, 50, 255}), true);
   for (int i = 0; i < 150; ++i) {
     frame.meshes.push_back({.mesh = tile,
                             .material = Material::LitPicture,
@@ -219,9 +219,9 @@ TEST_F(CanvasDrawing, ALevelWithAFullInterfaceStaysUnderThirtyDrawCalls) {
                             .transform = glm::translate(glm::mat4(1), {i % 10 - 4.5f, i / 10 * 0.3f, 0}),
                             .outlineWidth = i == 7 ? 0.05f : 0});
   }
-  const TextureId interface = renderer_->CreateTexture(Image::Filled(8, 8, {255, 255, 255, 255}));
+  const TextureId interface = renderer_->CreateTexture(Bitmap::Filled(8, 8, {255, 255, 255, 255}));
   const TextureId glyphs = renderer_->CreateTexture(glm::ivec2(8, 8));
-  const TextureId icons = renderer_->CreateTexture(Image::Filled(8, 8, {255, 255, 0, 255}));
+  const TextureId icons = renderer_->CreateTexture(Bitmap::Filled(8, 8, {255, 255, 0, 255}));
   CanvasList& canvas = frame.canvas;
   auto label = [&](glm::vec2 at, int letters) {
     for (int i = 0; i < letters; ++i) {

@@ -42,19 +42,19 @@ class OffscreenRendererTest : public ::testing::Test {
     return frame;
   }
 
-  Image Draw(const Frame& frame) {
+  Bitmap Draw(const Frame& frame) {
     renderer_->Render(frame);
     return renderer_->ReadPixels();
   }
 
   // The pixel where a world point shows, with the frame's camera.
-  static glm::u8vec4 WorldPixel(const Image& image, const Frame& frame, glm::vec3 world) {
+  static glm::u8vec4 WorldPixel(const Bitmap& image, const Frame& frame, glm::vec3 world) {
     const glm::vec3 screen = WorldToScreenPoint(*frame.camera, glm::vec2(kSize), world);
     return ScreenPixel(image, screen);
   }
 
   // Screen points count from the bottom left; picture rows from the top.
-  static glm::u8vec4 ScreenPixel(const Image& image, glm::vec2 screen) {
+  static glm::u8vec4 ScreenPixel(const Bitmap& image, glm::vec2 screen) {
     const int x = std::clamp(static_cast<int>(screen.x), 0, image.width - 1);
     const int y = std::clamp(image.height - 1 - static_cast<int>(screen.y), 0, image.height - 1);
     return image.Pixel(x, y);

@@ -17,7 +17,7 @@ class WorldDrawing : public OffscreenRendererTest {
     tile_ = renderer_->CreateMesh(BuildTileMesh(), &caster);
     box_ = renderer_->CreateMesh(BuildBoxMesh({1, 1, 1}));
     // Left half of the atlas red, right half blue.
-    Image atlas = Image::Filled(8, 8, {230, 20, 20, 255});
+    Bitmap atlas = Bitmap::Filled(8, 8, {230, 20, 20, 255});
     for (int y = 0; y < 8; ++y) {
       for (int x = 4; x < 8; ++x) atlas.SetPixel(x, y, {20, 20, 230, 255});
     }
@@ -55,7 +55,7 @@ class WorldDrawing : public OffscreenRendererTest {
 TEST_F(WorldDrawing, TileShowsItsPictureAndCastsASoftShadowOnTheFloor) {
   Frame frame = FloorFrame();
   frame.meshes.push_back(Tile({0, 1.5f, 0}));
-  const Image image = Draw(frame);
+  const Bitmap image = Draw(frame);
 
   const glm::u8vec4 face = WorldPixel(image, frame, {0, 1.7f, 0});
   EXPECT_GT(face.r, 150);
@@ -97,7 +97,7 @@ TEST_F(WorldDrawing, LowerTilesOfAPileAreDarker) {
   frame.meshes.push_back(Tile({-1, 1.2f, 0}, {0, 0, 0, 0}));
   frame.meshes.push_back(Tile({1.5f, 0.175f, 1.5f}, {0, 0, 0, 0}));
   frame.meshes.push_back(Tile({1.5f, 1.2f, -1.5f}, {0, 0, 0, 0}));
-  const Image image = Draw(frame);
+  const Bitmap image = Draw(frame);
   const int top = Brightness(WorldPixel(image, frame, {1.5f, 1.4f, -1.5f}));
   const int bottom = Brightness(WorldPixel(image, frame, {1.5f, 0.35f, 1.5f}));
   const int covered = Brightness(WorldPixel(image, frame, {-0.35f, 0.35f, 0}));
@@ -113,7 +113,7 @@ TEST_F(WorldDrawing, OutlineSurroundsOnlyTheHighlightedTile) {
   highlighted.outlineWidth = 0.12f;
   highlighted.outlineColor = {1, 0, 1, 1};
   frame.meshes.push_back(highlighted);
-  const Image image = Draw(frame);
+  const Bitmap image = Draw(frame);
 
   auto isOutline = [](glm::u8vec4 p) { return p.r > 200 && p.b > 200 && p.g < 60; };
   for (const glm::vec3& offset : {glm::vec3(0.56f, 0, 0), glm::vec3(-0.56f, 0, 0), glm::vec3(0, 0, 0.56f)}) {
@@ -149,13 +149,13 @@ TEST_F(WorldDrawing, StillShadowsAreNotDrawnAgain) {
   frame.meshes.push_back(Tile({0, 1.5f, 0}));
   renderer_->Render(frame);
   EXPECT_EQ(renderer_->Stats().shadowDrawCalls, 1);
-  const Image first = Draw(frame);
+  const Bitmap first = Draw(frame);
   EXPECT_EQ(renderer_->Stats().shadowDrawCalls, 0);
   EXPECT_EQ(first.pixels, Draw(frame).pixels);
 
   // Moving the caster draws them again, and its shadow follows.
   frame.meshes.back().transform = glm::translate(glm::mat4(1), {-1.5f, 1.5f, 0});
-  const Image moved = Draw(frame);
+  const Bitmap moved = Draw(frame);
   EXPECT_EQ(renderer_->Stats().shadowDrawCalls, 1);
   EXPECT_GT(Brightness(WorldPixel(moved, frame, {0.95f, 0, 0})),
             Brightness(WorldPixel(first, frame, {0.95f, 0, 0})) * 1.2);
@@ -165,7 +165,7 @@ TEST_F(WorldDrawing, ReducedRenderScaleStillFillsTheWindow) {
   Frame frame = FloorFrame();
   frame.renderScale = 0.5f;
   frame.meshes.push_back(Tile({1.5f, 0.2f, 1.5f}));
-  const Image image = Draw(frame);
+  const Bitmap image = Draw(frame);
   EXPECT_GT(WorldPixel(image, frame, {1.5f, 0.4f, 1.5f}).r, 150);
   EXPECT_LT(WorldPixel(image, frame, {1.5f, 0.4f, 1.5f}).g, 60);
   const glm::u8vec4 floor = WorldPixel(image, frame, {-2.5f, 0, -2.5f});
@@ -177,7 +177,7 @@ TEST_F(WorldDrawing, UnknownMeshesAndTexturesAreReportedOnceAndTheRestIsDrawn) {
   Frame frame = FloorFrame();
   const MeshId gone = renderer_->CreateMesh(BuildQuadMesh());
   renderer_->DestroyMesh(gone);
-  const TextureId goneTexture = renderer_->CreateTexture(Image::Filled(1, 1, glm::u8vec4(255)));
+  const TextureId goneTexture = renderer_->CreateTexture(Bitmap::Filled(1, 1, glm::u8vec4(255)));
   renderer_->DestroyTexture(goneTexture);
   frame.meshes.push_back({.mesh = gone});
   MeshDraw tile = Tile({0, 0.2f, 0});
@@ -186,7 +186,7 @@ TEST_F(WorldDrawing, UnknownMeshesAndTexturesAreReportedOnceAndTheRestIsDrawn) {
   testing_support::ExpectLoggedError("unknown mesh");
   testing_support::ExpectLoggedError("unknown texture");
   renderer_->Render(frame);
-  const Image image = Draw(frame);
+  const Bitmap image = Draw(frame);
   EXPECT_EQ(renderer_->Stats().meshInstances, 2);
   // The picture falls back to plain white.
   EXPECT_GT(std::min({WorldPixel(image, frame, {0, 0.4f, 0}).r, WorldPixel(image, frame, {0, 0.4f, 0}).b}), 170);
@@ -206,7 +206,7 @@ TEST_F(WorldDrawing, SpritesAreUnlitAndTintedByTheirColour) {
          .frontPicture = {0.5f, 0, 0.5f, 1}});
   }
   frame.meshes.push_back(Tile({0, 1.5f, 0}));
-  const Image image = Draw(frame);
+  const Bitmap image = Draw(frame);
   for (const float x : {-2.f, 0.95f}) {
     const glm::u8vec4 sprite = WorldPixel(image, frame, {x, 0.1f, 0});
     EXPECT_NEAR(sprite.b, 230, 3) << x;
@@ -220,7 +220,7 @@ TEST_F(WorldDrawing, BillboardsFaceTheCameraAndBlendOverTheWorld) {
   frame.billboards.push_back(
       {.position = {2, 2, 0}, .size = {1, 1}, .color = {1, 0, 0, 1}, .blend = BlendMode::Additive});
   frame.lines.push_back({.points = {{-2.5f, 1, -2}, {2.5f, 1, -2}}, .width = 0.3f, .color = {0, 0, 1, 1}});
-  const Image image = Draw(frame);
+  const Bitmap image = Draw(frame);
   const glm::u8vec4 green = WorldPixel(image, frame, {0.3f, 2, 0.3f});
   EXPECT_GT(green.g, 200);
   EXPECT_LT(green.r, 40);

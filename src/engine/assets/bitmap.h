@@ -10,23 +10,23 @@
 namespace engine {
 
 // An RGBA8 picture, rows from the top, alpha not premultiplied.
-struct Image {
+struct Bitmap {
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> pixels;
 
-  static Image Filled(int width, int height, glm::u8vec4 color);
+  static Bitmap Filled(int width, int height, glm::u8vec4 color);
   glm::u8vec4 Pixel(int x, int y) const;
   void SetPixel(int x, int y, glm::u8vec4 color);
   bool Empty() const { return width <= 0 || height <= 0; }
 };
 
-std::vector<std::uint8_t> EncodePng(const Image& image);
+std::vector<std::uint8_t> EncodePng(const Bitmap& image);
 // PNG or JPG; throws std::runtime_error with the decoder's reason.
-Image DecodeImage(std::span<const std::uint8_t> bytes);
+Bitmap DecodeImage(std::span<const std::uint8_t> bytes);
 
 // Both throw std::runtime_error naming the file.
-void WritePngFile(const std::filesystem::path& path, const Image& image);
-Image ReadImageFile(const std::filesystem::path& path);
+void WritePngFile(const std::filesystem::path& path, const Bitmap& image);
+Bitmap ReadImageFile(const std::filesystem::path& path);
 
 }  // namespace engine

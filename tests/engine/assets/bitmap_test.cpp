@@ -1,4 +1,4 @@
-#include "engine/assets/image.h"
+#include "engine/assets/bitmap.h"
 
 #include <gtest/gtest.h>
 #include <stb/stb_image_write.h>
@@ -10,8 +10,8 @@
 namespace engine {
 namespace {
 
-Image Gradient() {
-  Image image = Image::Filled(7, 5, {0, 0, 0, 255});
+Bitmap Gradient() {
+  Bitmap image = Bitmap::Filled(7, 5, {0, 0, 0, 255});
   for (int y = 0; y < image.height; ++y) {
     for (int x = 0; x < image.width; ++x) {
       image.SetPixel(x, y,
@@ -22,15 +22,15 @@ Image Gradient() {
   return image;
 }
 
-TEST(Image, PngKeepsEveryPixelAndItsAlpha) {
-  const Image original = Gradient();
-  const Image decoded = DecodeImage(EncodePng(original));
+TEST(Bitmap, PngKeepsEveryPixelAndItsAlpha) {
+  const Bitmap original = Gradient();
+  const Bitmap decoded = DecodeImage(EncodePng(original));
   EXPECT_EQ(decoded.width, 7);
   EXPECT_EQ(decoded.height, 5);
   EXPECT_EQ(decoded.pixels, original.pixels);
 }
 
-TEST(Image, PngFilesRoundTripAndMissingOnesNameTheirPath) {
+TEST(Bitmap, PngFilesRoundTripAndMissingOnesNameTheirPath) {
   const auto path = std::filesystem::path(testing::TempDir()) / "round_trip.png";
   WritePngFile(path, Gradient());
   EXPECT_EQ(ReadImageFile(path).pixels, Gradient().pixels);
@@ -47,8 +47,8 @@ TEST(Image, PngFilesRoundTripAndMissingOnesNameTheirPath) {
       std::runtime_error);
 }
 
-TEST(Image, JpegDecodesToNearlyItsColours) {
-  const Image flat = Image::Filled(16, 16, {200, 100, 50, 255});
+TEST(Bitmap, JpegDecodesToNearlyItsColours) {
+  const Bitmap flat = Bitmap::Filled(16, 16, {200, 100, 50, 255});
   std::vector<std::uint8_t> jpeg;
   stbi_write_jpg_to_func(
       [](void* out, void* data, int size) {
@@ -56,7 +56,7 @@ TEST(Image, JpegDecodesToNearlyItsColours) {
         bytes->insert(bytes->end(), static_cast<std::uint8_t*>(data), static_cast<std::uint8_t*>(data) + size);
       },
       &jpeg, flat.width, flat.height, 4, flat.pixels.data(), 95);
-  const Image decoded = DecodeImage(jpeg);
+  const Bitmap decoded = DecodeImage(jpeg);
   ASSERT_EQ(decoded.width, 16);
   const glm::u8vec4 middle = decoded.Pixel(8, 8);
   EXPECT_NEAR(middle.r, 200, 4);
@@ -65,11 +65,11 @@ TEST(Image, JpegDecodesToNearlyItsColours) {
   EXPECT_EQ(middle.a, 255);
 }
 
-TEST(Image, BadInputIsAnError) {
+TEST(Bitmap, BadInputIsAnError) {
   const std::vector<std::uint8_t> garbage{1, 2, 3, 4, 5};
   EXPECT_THROW(DecodeImage(garbage), std::runtime_error);
-  EXPECT_THROW(EncodePng(Image{}), std::runtime_error);
-  EXPECT_THROW(EncodePng(Image{.width = 2, .height = 2, .pixels = {1, 2, 3}}), std::runtime_error);
+  EXPECT_THROW(EncodePng(Bitmap{}), std::runtime_error);
+  EXPECT_THROW(EncodePng(Bitmap{.width = 2, .height = 2, .pixels = {1, 2, 3}}), std::runtime_error);
 }
 
 }  // namespace
@@ -79,11 +79,11 @@ namespace engine {
 namespace {
 
 TEST(PictureShadow, LiesUnderThePictureDownAndRight) {
-  Image picture = Image::Filled(20, 20, glm::u8vec4(0));
+  Bitmap picture = Bitmap::Filled(20, 20, glm::u8vec4(0));
   for (int y = 5; y < 15; ++y) {
     for (int x = 5; x < 15; ++x) picture.SetPixel(x, y, {250, 40, 40, 255});
   }
-  const Image shadowed = AddPictureShadow(picture, {3, 3}, 1, 0.5f);
+  const Bitmap shadowed = AddPictureShadow(picture, {3, 3}, 1, 0.5f);
   EXPECT_EQ(shadowed.Pixel(10, 10), picture.Pixel(10, 10));
   const glm::u8vec4 below = shadowed.Pixel(16, 16);
   EXPECT_EQ(glm::ivec3(below), glm::ivec3(0));

@@ -1,0 +1,71 @@
+#include "app/game_setup.h"
+
+#include <chrono>
+#include <ctime>
+
+#include "engine/assets/asset_loaders.h"
+#include "engine/assets/content_files.h"
+#include "engine/assets/content_roots.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/device/data_directory.h"
+#include "engine/device/preferences.h"
+#include "engine/device/program_folder.h"
+#include "engine/locale/localization.h"
+#include "engine/runtime/engine_types.h"
+#include "engine/runtime/frame.h"
+#include "engine/runtime/services.h"
+#include "engine/runtime/shared_content.h"
+#include "engine/scene/scene_loader.h"
+#include "engine/scene/world.h"
+
+namespace app {
+namespace {
+
+constexpr const char* kFirstScene = "sample";
+
+// The machine's local time and its offset from UTC.
+void StartCalendar(const LaunchOptions& options) {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  double offset = static_cast<double>(local.tm_gmtoff);
+  engine::DateTime start = options.now.value_or(engine::DateTime::FromCivil(
+      local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec));
+  engine::time::SetNow(start, offset);
+}
+
+std::uint64_t DefaultSeed() {
+  return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+}  // namespace
+
+bool SetUpGame(const LaunchOptions& options, Sound sound) {
+  if (options.dataDir) engine::SetDataDirectory(*options.dataDir);
+  std::vector<std::filesystem::path> overlays(options.contentOverlays.begin(), options.contentOverlays.end());
+  engine::content::SetRoots(engine::content::StandardRoots(engine::ProgramFolder(), overlays));
+  engine::assets::RegisterStandardLoaders();
+  engine::RegisterEngineTypes();
+  engine::random::Seed(options.seed.value_or(DefaultSeed()));
+  StartCalendar(options);
+  try {
+    engine::Localization::Get().Load();
+    engine::LoadSharedContent();
+  } catch (const engine::LoadError& error) {
+    engine::LogError("{}", error.what());
+    return false;
+  }
+  engine::StartAudio(sound == Sound::Device ? engine::AudioOutput::Device : engine::AudioOutput::Silent);
+  return engine::scene::LoadScene(options.scene.value_or(kFirstScene));
+}
+
+void ShutDownGame() {
+  engine::World::Get().SendQuit();
+  engine::Preferences::Get().Save();
+  engine::frame::ResetProcessState();
+}
+
+}  // namespace app

@@ -1,0 +1,31 @@
+#include "engine/runtime/frame_drawer.h"
+
+#include "engine/render/renderer.h"
+#include "engine/runtime/screen_area.h"
+#include "engine/scene_render/scene_renderer.h"
+
+namespace engine {
+
+FrameDrawer::FrameDrawer()
+    : renderer_(std::make_unique<Renderer>()), scene_(std::make_unique<SceneRenderer>(*renderer_)) {}
+
+FrameDrawer::~FrameDrawer() = default;
+
+void FrameDrawer::Draw(glm::ivec2 drawableSize) {
+  frame_ = Frame();
+  frame_.viewportSize = drawableSize;
+  glm::ivec4 area = GameArea(drawableSize);
+  if (area.z != drawableSize.x) frame_.area = area;
+  frame_.barColor = {0.08f, 0.12f, 0.3f, 1};
+  scene_->BuildWorld(frame_);
+  frame_.canvas.Reset(glm::vec2(area.z, area.w));
+  renderer_->Render(frame_);
+}
+
+void FrameDrawer::Finish() const { renderer_->Finish(); }
+
+const FrameStats& FrameDrawer::Stats() const { return renderer_->Stats(); }
+
+Bitmap FrameDrawer::ReadPixels() const { return renderer_->ReadPixels(); }
+
+}  // namespace engine

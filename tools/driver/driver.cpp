@@ -1,0 +1,303 @@
+#include "driver.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+#include "app/game_setup.h"
+#include "engine/assets/bitmap.h"
+#include "engine/audio/audio_system.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_input.h"
+#include "engine/canvas/canvas_inspection.h"
+#include "engine/canvas/canvas_system.h"
+#include "engine/core/time.h"
+#include "engine/device/window.h"
+#include "engine/runtime/frame.h"
+#include "engine/runtime/frame_drawer.h"
+#include "engine/runtime/screen_area.h"
+#include "engine/runtime/services.h"
+#include "engine/scene/world.h"
+
+namespace driver {
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+std::optional<double> Number(const std::string& text) {
+  double value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+int FramesFor(double seconds) { return static_cast<int>(std::llround(std::clamp(seconds, 0.0, 86400.0) * 60)); }
+
+bool PathEndsWith(const std::string& path, const std::string& name) {
+  if (path == name) return true;
+  return path.size() > name.size() && path.compare(path.size() - name.size(), name.size(), name) == 0 &&
+         path[path.size() - name.size() - 1] == '/';
+}
+
+engine::CanvasInput& Input() { return engine::CanvasSystem::Get().Input(); }
+
+}  // namespace
+
+std::string Answer::ToJsonLine() const {
+  engine::Value line = engine::Value::MakeObject();
+  line["ok"] = ok;
+  if (!ok) line["error"] = error;
+  for (const auto& [key, value] : members.AsObject()) line[key] = value;
+  return engine::ToJson(line);
+}
+
+Driver::Driver(const app::LaunchOptions& options) : options_(options), monkeyChance_(options.seed.value_or(1)) {
+  commands_ = {{"wait", &Driver::Wait},
+               {"until", &Driver::Until},
+               {"tap", &Driver::Tap},
+               {"press", &Driver::Press},
+               {"move", &Driver::Move},
+               {"release", &Driver::Release},
+               {"type", &Driver::Type},
+               {"key", &Driver::Key},
+               {"tree", &Driver::Tree},
+               {"clock", &Driver::Clock},
+               {"minimise", &Driver::Minimise},
+               {"restore", &Driver::Restore},
+               {"shot", &Driver::Shot},
+               {"monkey", &Driver::Monkey},
+               {"state", &Driver::NeedsGame},
+               {"stat", &Driver::NeedsGame},
+               {"currency", &Driver::NeedsGame},
+               {"solve", &Driver::NeedsGame},
+               {"advance", &Driver::NeedsGame}};
+  engine::SetScreenArea(options.size);
+}
+
+Driver::~Driver() = default;
+
+Answer Driver::Execute(const std::string& line) {
+  std::istringstream words(line);
+  std::string name;
+  words >> name;
+  if (name.empty()) return Answer::Fail("empty command");
+  auto command = commands_.find(name);
+  if (command == commands_.end()) return Answer::Fail("unknown command \"" + name + "\"");
+  Arguments arguments;
+  if (name == "type") {
+    std::string rest;
+    std::getline(words >> std::ws, rest);
+    arguments.push_back(rest);
+  } else {
+    for (std::string word; words >> word;) arguments.push_back(word);
+  }
+  return (this->*command->second)(arguments);
+}
+
+void Driver::RunFrames(int count) {
+  for (int i = 0; i < count; ++i) engine::frame::Run(kFrameSeconds);
+}
+
+glm::vec2 Driver::PointToPixels(glm::vec2 point) const {
+  std::vector<engine::Canvas*> canvases = engine::CanvasSystem::Get().SortedCanvases();
+  if (!canvases.empty()) return canvases.front()->CanvasToScreen(point);
+  glm::ivec4 area = engine::GameArea(options_.size);
+  return glm::vec2(area.x, area.y) + point * (static_cast<float>(area.z) / 750.f);
+}
+
+engine::SceneObject* Driver::FindShown(const std::string& name) const {
+  for (const engine::CanvasObjectInfo& info : engine::ListVisibleCanvasObjects()) {
+    if (PathEndsWith(info.path, name)) return engine::World::Get().FindObject(info.path);
+  }
+  return nullptr;
+}
+
+Answer Driver::Wait(const Arguments& arguments) {
+  std::optional<double> seconds = arguments.size() == 1 ? Number(arguments[0]) : std::nullopt;
+  if (!seconds || *seconds < 0) return Answer::Fail("usage: wait SECONDS");
+  RunFrames(FramesFor(*seconds));
+  return {};
+}
+
+Answer Driver::Until(const Arguments& arguments) {
+  if (arguments.empty() || arguments.size() > 2) return Answer::Fail("usage: until NAME [SECONDS]");
+  std::optional<double> limit = arguments.size() == 2 ? Number(arguments[1]) : 30.0;
+  if (!limit || *limit < 0) return Answer::Fail("usage: until NAME [SECONDS]");
+  int frames = FramesFor(*limit);
+  for (int frame = 0; frame <= frames; ++frame) {
+    if (FindShown(arguments[0])) {
+      Answer answer;
+      answer.members["seconds"] = frame * kFrameSeconds;
+      return answer;
+    }
+    if (frame < frames) RunFrames(1);
+  }
+  return Answer::Fail(arguments[0] + " did not show within " + arguments[1 % arguments.size()] + " s");
+}
+
+Answer Driver::Tap(const Arguments& arguments) {
+  glm::vec2 pixels;
+  if (arguments.size() == 2) {
+    std::optional<double> x = Number(arguments[0]), y = Number(arguments[1]);
+    if (!x || !y) return Answer::Fail("usage: tap NAME | tap X Y");
+    pixels = PointToPixels(glm::vec2(*x, *y));
+  } else if (arguments.size() == 1) {
+    engine::SceneObject* object = FindShown(arguments[0]);
+    if (!object) return Answer::Fail(arguments[0] + " is not on screen");
+    if (!engine::IsTappable(*object)) return Answer::Fail(arguments[0] + " is covered or takes no taps");
+    if (!engine::TapPointOf(*object, pixels)) return Answer::Fail(arguments[0] + " shows no part to tap");
+  } else {
+    return Answer::Fail("usage: tap NAME | tap X Y");
+  }
+  Input().PointerDown(pixels);
+  RunFrames(1);
+  Input().PointerUp(pixels);
+  RunFrames(1);
+  pointer_ = pixels;
+  return {};
+}
+
+Answer Driver::Press(const Arguments& arguments) {
+  std::optional<double> x = arguments.size() == 2 ? Number(arguments[0]) : std::nullopt;
+  std::optional<double> y = arguments.size() == 2 ? Number(arguments[1]) : std::nullopt;
+  if (!x || !y) return Answer::Fail("usage: press X Y");
+  pointer_ = PointToPixels(glm::vec2(*x, *y));
+  Input().PointerDown(pointer_);
+  RunFrames(1);
+  return {};
+}
+
+Answer Driver::Move(const Arguments& arguments) {
+  std::optional<double> x = arguments.size() == 2 ? Number(arguments[0]) : std::nullopt;
+  std::optional<double> y = arguments.size() == 2 ? Number(arguments[1]) : std::nullopt;
+  if (!x || !y) return Answer::Fail("usage: move X Y");
+  pointer_ = PointToPixels(glm::vec2(*x, *y));
+  Input().PointerMove(pointer_);
+  RunFrames(1);
+  return {};
+}
+
+Answer Driver::Release(const Arguments& arguments) {
+  if (!arguments.empty()) return Answer::Fail("usage: release");
+  Input().PointerUp(pointer_);
+  RunFrames(1);
+  return {};
+}
+
+Answer Driver::Type(const Arguments& arguments) {
+  if (arguments.empty() || arguments[0].empty()) return Answer::Fail("usage: type TEXT");
+  Input().TypeText(arguments[0]);
+  RunFrames(1);
+  return {};
+}
+
+Answer Driver::Key(const Arguments& arguments) {
+  static const std::map<std::string, engine::EditKey, std::less<>> kKeys = {
+      {"Backspace", engine::EditKey::Backspace}, {"Delete", engine::EditKey::Delete}, {"Left", engine::EditKey::Left},
+      {"Right", engine::EditKey::Right},         {"Home", engine::EditKey::Home},     {"End", engine::EditKey::End},
+      {"Enter", engine::EditKey::Enter},         {"Escape", engine::EditKey::Escape}};
+  auto key = arguments.size() == 1 ? kKeys.find(arguments[0]) : kKeys.end();
+  if (key == kKeys.end()) return Answer::Fail("usage: key Backspace|Delete|Left|Right|Home|End|Enter|Escape");
+  Input().PressKey(key->second);
+  RunFrames(1);
+  return {};
+}
+
+Answer Driver::Tree(const Arguments&) {
+  Answer answer;
+  engine::Value objects = engine::Value::MakeArray();
+  for (const engine::CanvasObjectInfo& info : engine::ListVisibleCanvasObjects()) {
+    engine::Value object = engine::Value::MakeObject();
+    object["path"] = info.path;
+    engine::Value rect = engine::Value::MakeArray();
+    for (float v : {info.rect.min.x, info.rect.min.y, info.rect.size.x, info.rect.size.y}) {
+      rect.Append(std::round(v * 10) / 10);
+    }
+    object["rect"] = std::move(rect);
+    object["text"] = info.text;
+    object["tappable"] = info.tappable;
+    objects.Append(std::move(object));
+  }
+  answer.members["objects"] = std::move(objects);
+  return answer;
+}
+
+Answer Driver::Clock(const Arguments& arguments) {
+  std::optional<double> seconds =
+      arguments.size() == 1 && arguments[0].starts_with('+') ? Number(arguments[0].substr(1)) : std::nullopt;
+  if (!seconds) return Answer::Fail("usage: clock +SECONDS");
+  engine::time::JumpCalendar(*seconds);
+  RunFrames(1);
+  Answer answer;
+  answer.members["now"] = engine::time::Now().ToIso();
+  return answer;
+}
+
+Answer Driver::Minimise(const Arguments&) {
+  engine::World::Get().SendPause(true);
+  engine::Audio().PauseAll();
+  RunFrames(1);
+  return {};
+}
+
+Answer Driver::Restore(const Arguments&) {
+  engine::World::Get().SendPause(false);
+  engine::Audio().ResumeAll();
+  RunFrames(1);
+  return {};
+}
+
+Answer Driver::Shot(const Arguments& arguments) {
+  if (arguments.size() != 1 || !arguments[0].ends_with(".png")) return Answer::Fail("usage: shot FILE.png");
+  try {
+    if (!window_) {
+      window_ = engine::Window::Open({.size = options_.size, .resizable = false, .offscreen = true, .vsync = false});
+      drawer_ = std::make_unique<engine::FrameDrawer>();
+    }
+    drawer_->Draw(window_->DrawableSize());
+    engine::WritePngFile(arguments[0], drawer_->ReadPixels());
+  } catch (const std::exception& error) {
+    return Answer::Fail(std::string("cannot take the picture: ") + error.what());
+  }
+  Answer answer;
+  answer.members["drawCalls"] = drawer_->Stats().drawCalls;
+  return answer;
+}
+
+// Taps, drags, pauses and resumes at random places for a while; the game must keep running without an error.
+Answer Driver::Monkey(const Arguments& arguments) {
+  std::optional<double> seconds = arguments.size() == 1 ? Number(arguments[0]) : std::nullopt;
+  if (!seconds || *seconds < 0) return Answer::Fail("usage: monkey SECONDS");
+  int frames = FramesFor(*seconds);
+  int actions = 0;
+  for (int frame = 0; frame < frames; frame += 2) {
+    glm::vec2 point = PointToPixels({monkeyChance_.Range(0.f, 750.f), monkeyChance_.Range(0.f, 1334.f)});
+    switch (monkeyChance_.Range(0, 10)) {
+      case 0: Input().PointerMove(point); break;
+      case 1: Input().PointerDown(point); break;
+      case 2: Input().PointerUp(point); break;
+      case 3:
+        engine::World::Get().SendPause(true);
+        RunFrames(1);
+        engine::World::Get().SendPause(false);
+        break;
+      default:
+        Input().PointerDown(point);
+        RunFrames(1);
+        Input().PointerUp(point);
+    }
+    ++actions;
+    RunFrames(1);
+  }
+  Input().PointerUp(pointer_);
+  RunFrames(1);
+  Answer answer;
+  answer.members["actions"] = actions;
+  return answer;
+}
+
+Answer Driver::NeedsGame(const Arguments&) {
+  return Answer::Fail("this command needs the game, which is not built yet");
+}
+
+}  // namespace driver

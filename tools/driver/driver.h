@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "engine/core/random.h"
+#include "engine/core/value.h"
+
+namespace engine {
+class FrameDrawer;
+class SceneObject;
+class Window;
+}  // namespace engine
+
+namespace driver {
+
+// A command's answer: the members besides "ok", or the reason it failed.
+struct Answer {
+  bool ok = true;
+  engine::Value members = engine::Value::MakeObject();
+  std::string error;
+
+  static Answer Fail(std::string reason) { return {false, engine::Value::MakeObject(), std::move(reason)}; }
+  std::string ToJsonLine() const;
+};
+
+// The real game without a window, on a virtual clock of 60 frames a second, steered one command a line.
+class Driver {
+ public:
+  explicit Driver(const app::LaunchOptions& options);
+  ~Driver();
+
+  Answer Execute(const std::string& line);
+
+ private:
+  using Arguments = std::vector<std::string>;
+  using Command = Answer (Driver::*)(const Arguments&);
+
+  void RunFrames(int count);
+  glm::vec2 PointToPixels(glm::vec2 point) const;
+  engine::SceneObject* FindShown(const std::string& name) const;
+
+  Answer Wait(const Arguments& arguments);
+  Answer Until(const Arguments& arguments);
+  Answer Tap(const Arguments& arguments);
+  Answer Press(const Arguments& arguments);
+  Answer Move(const Arguments& arguments);
+  Answer Release(const Arguments& arguments);
+  Answer Type(const Arguments& arguments);
+  Answer Key(const Arguments& arguments);
+  Answer Tree(const Arguments& arguments);
+  Answer Clock(const Arguments& arguments);
+  Answer Minimise(const Arguments& arguments);
+  Answer Restore(const Arguments& arguments);
+  Answer Shot(const Arguments& arguments);
+  Answer Monkey(const Arguments& arguments);
+  Answer NeedsGame(const Arguments& arguments);
+
+  app::LaunchOptions options_;
+  std::map<std::string, Command, std::less<>> commands_;
+  std::unique_ptr<engine::Window> window_;
+  std::unique_ptr<engine::FrameDrawer> drawer_;
+  engine::RandomStream monkeyChance_;
+  glm::vec2 pointer_{0};
+};
+
+}  // namespace driver
