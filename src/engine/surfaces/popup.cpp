@@ -35,6 +35,7 @@ SceneObject& Popup::Panel() const {
 }
 
 void Popup::OnCreate() {
+  if (!panel) panel = Handle<SceneObject>(Owner().Find("Panel"));
   restScale_ = Panel().LocalScale();
   if (!GetComponent<CanvasGroup>()) Owner().AddComponent<CanvasGroup>();
   FillCanvas();
@@ -48,6 +49,10 @@ void Popup::FillCanvas() {
 }
 
 void Popup::MakeBackdrop() {
+  if (SceneObject* authored = Owner().Find("Backdrop")) {
+    backdrop_ = Handle<SceneObject>(authored);
+    return;
+  }
   if (backdropColor.a <= 0 || !GetComponent<RectTransform>()) return;
   SceneObject& made = Owner().AddChild("Backdrop");
   made.SetSiblingIndex(0);

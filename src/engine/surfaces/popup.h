@@ -23,13 +23,13 @@ class Popup : public Surface {
  public:
   static void Reflect(TypeInfo<Popup>& type);
 
-  // The content container that scales; the popup's own object when unset.
+  // The content container that scales; when unset, a child named "Panel", else the popup's own object.
   Handle<SceneObject> panel;
   float showSeconds = 0.25f;
   float hideSeconds = 0.15f;
   // Hides by itself this many seconds of real time after its show has finished; 0 or less never.
   float autoHideSeconds = 0;
-  // A transparent colour makes no backdrop.
+  // The backdrop made when the template has no child named "Backdrop"; a transparent colour makes none.
   Color backdropColor{0, 0, 0, 0.6f};
 
   // Once per popup; later calls are ignored.

@@ -29,16 +29,23 @@ class PopupTest : public canvas_testing::CanvasTest {
     // A panel of 400 x 300 in the middle of the screen, with an Ok button of 200 x 100 in its middle.
     WriteContent("templates/popups/notice.json", R"({
       "name": "Notice",
-      "components": [{"type": "RectTransform"}, {"type": "Popup", "panel": "Panel"}, {"type": "PhaseLog"}],
+      "components": [{"type": "RectTransform"}, {"type": "Popup"}, {"type": "PhaseLog"}],
       "children": [{"name": "Panel", "components": [{"type": "RectTransform", "sizeDelta": [400, 300]}, {"type": "Image"}],
         "children": [{"name": "Ok", "components": [{"type": "RectTransform", "sizeDelta": [200, 100]}, {"type": "Image"},
           {"type": "Button", "onClick": [{"target": "^", "method": "Note", "argument": "ok"}]}]}]}]
     })");
+    // A frame of its own, as a shared popup frame template gives, with the popup added on top.
+    WriteContent("templates/popups/frame.json", R"({"name": "Frame", "components": [{"type": "RectTransform"}],
+      "children": [{"name": "Backdrop", "components": [{"type": "RectTransform"}, {"type": "Image"}]},
+                   {"name": "Panel", "components": [{"type": "RectTransform"}]}]})");
+    WriteContent("templates/popups/framed.json",
+                 R"({"template": "popups/frame", "components": [{"type": "Popup"}, {"type": "PhaseLog"}]})");
     WriteContent("templates/popups/broken.json", R"({"name": "Broken", "components": [{"type": "RectTransform"}]})");
     WriteContent("scenes/popups.json", R"({"objects": [
       {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"},
         {"type": "PopupRegistry", "popups": [{"name": "Notice", "template": "popups/notice"},
                                              {"name": "Reward", "template": "popups/notice"},
+                                             {"name": "Framed", "template": "popups/framed"},
                                              {"name": "Broken", "template": "popups/broken"}]}],
        "children": [{"name": "Behind", "components": [
          {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
@@ -168,6 +175,18 @@ TEST_F(PopupTest, AutoHideCountsFromTheEndOfTheShow) {
   EXPECT_EQ(popup->State(), SurfaceState::Shown);
   Frame(10);
   EXPECT_TRUE(Contains("Notice hide-start"));
+}
+
+TEST_F(PopupTest, PanelAndBackdropOfTheTemplateAreUsedWhenItHasThem) {
+  Popup* framed = Popups::Show("Framed");
+  EXPECT_EQ(&framed->Panel(), framed->Owner().Find("Panel"));
+  EXPECT_EQ(framed->Backdrop(), framed->Owner().Find("Backdrop"));
+  EXPECT_EQ(framed->Owner().ChildCount(), 2);
+
+  Popup* made = Popups::Show("Notice");
+  ASSERT_TRUE(made->Backdrop());
+  EXPECT_EQ(made->Backdrop()->SiblingIndex(), 0);
+  EXPECT_EQ(made->Backdrop()->GetComponent<engine::Image>()->color, made->backdropColor);
 }
 
 TEST_F(PopupTest, NamesWithoutAUsableTemplateGiveNoPopup) {
