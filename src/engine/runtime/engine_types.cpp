@@ -11,6 +11,7 @@
 #include "engine/scene_render/mesh_renderer.h"
 #include "engine/scene_render/scene_camera.h"
 #include "engine/scene_render/scene_light.h"
+#include "engine/surfaces/register_surface_types.h"
 #include "engine/tween/register_tween_types.h"
 
 namespace engine {
@@ -31,6 +32,7 @@ void RegisterEngineTypes() {
   RegisterAnimationTypes();
   RegisterCanvasTypes();
   InstallCanvasAlphaAccess();
+  RegisterSurfaceTypes();
 }
 
 }  // namespace engine
