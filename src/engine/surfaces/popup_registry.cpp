@@ -9,8 +9,16 @@ void PopupEntry::Reflect(TypeInfo<PopupEntry>& type) {
 }
 
 void PopupRegistry::Reflect(TypeInfo<PopupRegistry>& type) {
-  type.Base<Component>().Field("canvas", &PopupRegistry::canvas).Field("popups", &PopupRegistry::popups);
+  type.Base<Component>()
+      .Field("canvas", &PopupRegistry::canvas)
+      .Field("popups", &PopupRegistry::popups)
+      .Method("Show", &PopupRegistry::Show)
+      .Method("ShowNow", &PopupRegistry::ShowNow);
 }
+
+void PopupRegistry::Show(std::string name) { Popups::Show(name, PopupShowMode::Queued); }
+
+void PopupRegistry::ShowNow(std::string name) { Popups::Show(name, PopupShowMode::Immediate); }
 
 const PopupEntry* PopupRegistry::Find(std::string_view name) const {
   for (const PopupEntry& entry : popups) {

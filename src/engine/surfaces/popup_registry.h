@@ -31,6 +31,9 @@ class PopupRegistry : public Component {
   const PopupEntry* Find(std::string_view name) const;
   // Where new instances go.
   SceneObject& InstanceParent() const;
+  // For buttons wired in content: open a popup by name, queued or over everything at once.
+  void Show(std::string name);
+  void ShowNow(std::string name);
 
   void OnCreate() override;
 };

@@ -11,6 +11,7 @@
 #include "engine/surfaces/progress_fill.h"
 #include "engine/surfaces/progress_mask.h"
 #include "engine/surfaces/progress_target.h"
+#include "engine/surfaces/sound_emitter.h"
 #include "engine/surfaces/sound_manager.h"
 #include "engine/surfaces/ui_event_listener.h"
 #include "engine/surfaces/ui_event_sender.h"
@@ -47,6 +48,7 @@ void RegisterSurfaceTypes() {
   types::Register<ProgressBar>("ProgressBar");
   types::Register<UIEventListener>("UIEventListener");
   types::Register<UIEventSender>("UIEventSender");
+  types::Register<SoundEmitter>("SoundEmitter");
 }
 
 void ResetSurfaceState() {
