@@ -151,9 +151,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
       times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-      if (run.run_type == Run::RT_Iteration && run.counters.contains("draw_calls")) {
-        drawCalls_ = run.counters.at("draw_calls");
-      }
+      // Aggregate rows may carry a spread instead of the count: keep the largest.
+      if (run.counters.contains("draw_calls")) drawCalls_ = std::max(drawCalls_, double(run.counters.at("draw_calls")));
     }
   }
   void Finalize() override {
