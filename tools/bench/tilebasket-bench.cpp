@@ -86,10 +86,10 @@ void BareSteps(benchmark::State& state) {
     state.PauseTiming();
     engine::PhysicsWorld world;
     AddBox(world, {0, -0.1f, 0}, {7.8f, 0.2f, 8.8f}, 0.7f);
-    AddBox(world, {-3.65f, 2, 0}, {0.5f, 4.4f, 8.8f}, 0.5f);
-    AddBox(world, {3.65f, 2, 0}, {0.5f, 4.4f, 8.8f}, 0.5f);
-    AddBox(world, {0, 2, 4.15f}, {6.8f, 4.4f, 0.5f}, 0.5f);
-    AddBox(world, {0, 2, -4.15f}, {6.8f, 4.4f, 0.5f}, 0.5f);
+    AddBox(world, {-3.65f, 3.5f, 0}, {0.5f, 7.4f, 8.8f}, 0.5f);
+    AddBox(world, {3.65f, 3.5f, 0}, {0.5f, 7.4f, 8.8f}, 0.5f);
+    AddBox(world, {0, 3.5f, 4.15f}, {6.8f, 7.4f, 0.5f}, 0.5f);
+    AddBox(world, {0, 3.5f, -4.15f}, {6.8f, 7.4f, 0.5f}, 0.5f);
     for (int i = 0; i < kFallingTiles; ++i) {
       engine::BodyDesc tile;
       tile.shape = engine::BoxShape{{0.5f, 0.175f, 0.5f}};
@@ -151,7 +151,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
       times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-      if (run.counters.contains("draw_calls")) drawCalls_ = run.counters.at("draw_calls");
+      // Aggregate rows may carry a spread instead of the count: keep the largest.
+      if (run.counters.contains("draw_calls")) drawCalls_ = std::max(drawCalls_, double(run.counters.at("draw_calls")));
     }
   }
   void Finalize() override {

@@ -211,7 +211,7 @@ Answer Driver::Tree(const Arguments&) {
     object["path"] = info.path;
     engine::Value rect = engine::Value::MakeArray();
     for (float v : {info.rect.min.x, info.rect.min.y, info.rect.size.x, info.rect.size.y}) {
-      rect.Append(std::round(v * 10) / 10);
+      rect.Append(std::round(static_cast<double>(v) * 10) / 10);
     }
     object["rect"] = std::move(rect);
     object["text"] = info.text;

@@ -49,7 +49,8 @@ std::optional<CanvasRect> VisiblePart(const SceneObject& object) {
 
 std::string TextOf(const SceneObject& object) {
   if (auto* field = object.GetComponent<TextField>()) return field->GetText();
-  if (auto* text = object.GetComponent<Text>()) return text->GetText();
+  // A switched-off text (a placeholder behind typed text) shows nothing.
+  if (auto* text = object.GetComponent<Text>(); text && text->Enabled()) return text->GetText();
   return {};
 }
 

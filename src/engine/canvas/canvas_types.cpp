@@ -16,6 +16,7 @@
 #include "engine/canvas/text.h"
 #include "engine/canvas/text_field.h"
 #include "engine/canvas/text_links.h"
+#include "engine/canvas/text_list_source.h"
 #include "engine/canvas/toggle.h"
 
 namespace engine {
@@ -83,6 +84,7 @@ void RegisterCanvasTypes() {
   types::Register<Toggle>("Toggle");
   types::Register<ScrollView>("ScrollView");
   types::Register<RecyclingList>("RecyclingList");
+  types::Register<TextListSource>("TextListSource");
   types::Register<TextField>("TextField");
   types::Register<TextLinks>("TextLinks");
 }

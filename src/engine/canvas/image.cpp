@@ -98,7 +98,12 @@ void Image::Draw(CanvasDrawContext& context) const {
     }
     glm::vec4 uvEdges{info->border.x / info->size.x, info->border.y / info->size.y, info->border.z / info->size.x,
                       info->border.w / info->size.y};
-    context.Add(CanvasSlicedItem{Quad(), Picture(), drawn, edges, uvEdges, fillCenter, Owner().Id()});
+    CanvasCorners quad = Quad();
+    // The edges go on the quad, so they scale with the object as the rest of the picture does.
+    glm::vec2 onQuad{size.x > 0 ? glm::distance(quad[0], quad[3]) / size.x : 1,
+                     size.y > 0 ? glm::distance(quad[0], quad[1]) / size.y : 1};
+    edges *= glm::vec4(onQuad, onQuad);
+    context.Add(CanvasSlicedItem{quad, Picture(), drawn, edges, uvEdges, fillCenter, Owner().Id()});
     return;
   }
   CanvasCorners quad = AspectQuad(info ? &*info : nullptr);

@@ -27,12 +27,56 @@ std::vector<std::uint32_t> FanIndices(std::uint32_t rimPoints) {
   return indices;
 }
 
-// A point of the rectangle's outline, seen from its middle at an angle clockwise from straight up.
-glm::vec2 RimPoint(glm::vec2 center, glm::vec2 half, float angle, bool counterClockwise) {
-  const glm::vec2 direction{counterClockwise ? -std::sin(angle) : std::sin(angle), std::cos(angle)};
-  const float tx = std::abs(direction.x) > 1e-6f ? half.x / std::abs(direction.x) : 1e30f;
-  const float ty = std::abs(direction.y) > 1e-6f ? half.y / std::abs(direction.y) : 1e30f;
-  return center + direction * std::min(tx, ty);
+// Where a ray from a point inside the rectangle leaves it, at an angle clockwise from straight up (radians).
+glm::vec2 RimPoint(glm::vec2 min, glm::vec2 max, glm::vec2 from, float angle) {
+  const glm::vec2 direction{std::sin(angle), std::cos(angle)};
+  float reach = 1e30f;
+  for (int axis = 0; axis < 2; ++axis) {
+    if (direction[axis] > 1e-6f) reach = std::min(reach, (max[axis] - from[axis]) / direction[axis]);
+    if (direction[axis] < -1e-6f) reach = std::min(reach, (min[axis] - from[axis]) / direction[axis]);
+  }
+  return from + direction * std::max(reach, 0.f);
+}
+
+// The angle of a point seen from another, clockwise from straight up, in [0, 2 pi).
+float AngleFrom(glm::vec2 from, glm::vec2 to) {
+  const float angle = std::atan2(to.x - from.x, to.y - from.y);
+  return angle < 0 ? angle + glm::two_pi<float>() : angle;
+}
+
+// A rectangle of a sliced picture and the texture coordinates at its top-left and bottom-right corners.
+struct SlicedPart {
+  glm::vec2 min;
+  glm::vec2 max;
+  glm::vec2 uvMin;
+  glm::vec2 uvMax;
+};
+
+std::vector<SlicedPart> SlicedParts(const SlicedQuad& sliced) {
+  const CanvasQuad& quad = sliced.quad;
+  glm::vec4 border = glm::max(sliced.border, glm::vec4(0));
+  // Borders wider than the rectangle shrink together, as the picture's corners would overlap.
+  const glm::vec2 size = quad.max - quad.min;
+  const float across = border.x + border.z;
+  const float up = border.y + border.w;
+  if (across > size.x && across > 0) border.x *= size.x / across, border.z *= size.x / across;
+  if (up > size.y && up > 0) border.y *= size.y / up, border.w *= size.y / up;
+
+  const glm::vec4& region = quad.region;
+  const glm::vec4& cut = sliced.regionBorder;
+  const float xs[] = {quad.min.x, quad.min.x + border.x, quad.max.x - border.z, quad.max.x};
+  const float ys[] = {quad.min.y, quad.min.y + border.y, quad.max.y - border.w, quad.max.y};
+  const float us[] = {region.x, region.x + cut.x, region.x + region.z - cut.z, region.x + region.z};
+  const float vs[] = {region.y + region.w, region.y + region.w - cut.y, region.y + cut.w, region.y};
+  std::vector<SlicedPart> parts;
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      if (row == 1 && column == 1 && !sliced.fillCenter) continue;
+      parts.push_back(
+          {{xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}, {us[column], vs[row + 1]}, {us[column + 1], vs[row]}});
+    }
+  }
+  return parts;
 }
 
 // A rounded rectangle's outline, counter-clockwise from its right edge, one arc per corner.
@@ -75,41 +119,22 @@ void CanvasList::AddRegionRect(const CanvasQuad& quad, glm::vec2 min, glm::vec2 
 }
 
 void CanvasList::AddSliced(const SlicedQuad& sliced) {
-  const CanvasQuad& quad = sliced.quad;
-  glm::vec4 border = glm::max(sliced.border, glm::vec4(0));
-  // Borders wider than the rectangle shrink together, as the picture's corners would overlap.
-  const glm::vec2 size = quad.max - quad.min;
-  const float across = border.x + border.z;
-  const float up = border.y + border.w;
-  if (across > size.x && across > 0) border.x *= size.x / across, border.z *= size.x / across;
-  if (up > size.y && up > 0) border.y *= size.y / up, border.w *= size.y / up;
-
-  const glm::vec4& region = quad.region;
-  const glm::vec4& cut = sliced.regionBorder;
-  const float xs[] = {quad.min.x, quad.min.x + border.x, quad.max.x - border.z, quad.max.x};
-  const float ys[] = {quad.min.y, quad.min.y + border.y, quad.max.y - border.w, quad.max.y};
-  const float us[] = {region.x, region.x + cut.x, region.x + region.z - cut.z, region.x + region.z};
-  const float vs[] = {region.y + region.w, region.y + region.w - cut.y, region.y + cut.w, region.y};
-  for (int row = 0; row < 3; ++row) {
-    for (int column = 0; column < 3; ++column) {
-      if (row == 1 && column == 1 && !sliced.fillCenter) continue;
-      AddRegionRect(quad, {xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}, {us[column], vs[row + 1]},
-                    {us[column + 1], vs[row]});
-    }
+  for (const SlicedPart& part : SlicedParts(sliced)) {
+    AddRegionRect(sliced.quad, part.min, part.max, part.uvMin, part.uvMax);
   }
 }
 
 void CanvasList::AddFilled(const FilledQuad& filled) {
   const float amount = std::clamp(filled.amount, 0.f, 1.f);
   if (amount <= 0) return;
-  if (filled.method == FillMethod::Radial) {
+  if (filled.method == QuadFill::Radial) {
     AddRadial(filled);
     return;
   }
   const CanvasQuad& quad = filled.quad;
   glm::vec2 min = quad.min;
   glm::vec2 max = quad.max;
-  const int axis = filled.method == FillMethod::Horizontal ? 0 : 1;
+  const int axis = filled.method == QuadFill::Horizontal ? 0 : 1;
   const float length = (quad.max[axis] - quad.min[axis]) * amount;
   if (filled.reverse) {
     min[axis] = quad.max[axis] - length;
@@ -121,20 +146,27 @@ void CanvasList::AddFilled(const FilledQuad& filled) {
 
 void CanvasList::AddRadial(const FilledQuad& filled) {
   const CanvasQuad& quad = filled.quad;
-  const glm::vec2 center = (quad.min + quad.max) / 2.f;
-  const glm::vec2 half = (quad.max - quad.min) / 2.f;
-  const float sweep = glm::two_pi<float>() * std::min(filled.amount, 1.f);
-  const float cornerAngle = std::atan2(half.x, half.y);
-  std::vector<float> angles{0};
-  for (float corner : {cornerAngle, glm::pi<float>() - cornerAngle, glm::pi<float>() + cornerAngle,
-                       glm::two_pi<float>() - cornerAngle}) {
-    if (corner < sweep) angles.push_back(corner);
+  const glm::vec2 pivot = quad.min + (quad.max - quad.min) * glm::clamp(filled.pivot, glm::vec2(0), glm::vec2(1));
+  const float range = glm::radians(std::clamp(filled.range, 0.f, 360.f));
+  const float sweep = range * std::min(filled.amount, 1.f);
+  const float first = glm::radians(filled.startAngle) + (filled.reverse ? range - sweep : 0);
+  const float last = first + sweep;
+  // The fan bends at every corner the sweep passes, so its rim follows the rectangle's outline.
+  std::vector<float> angles{first};
+  for (glm::vec2 corner : {quad.min, glm::vec2(quad.min.x, quad.max.y), quad.max, glm::vec2(quad.max.x, quad.min.y)}) {
+    if (glm::distance(corner, pivot) < 1e-4f) continue;
+    const float angle = AngleFrom(pivot, corner);
+    for (float turn = std::floor(first / glm::two_pi<float>()) * glm::two_pi<float>(); turn < last;
+         turn += glm::two_pi<float>()) {
+      if (angle + turn > first && angle + turn < last) angles.push_back(angle + turn);
+    }
   }
-  angles.push_back(sweep);
+  std::sort(angles.begin() + 1, angles.end());
+  angles.push_back(last);
 
-  std::vector<ShapeVertex> vertices{{Place(quad.transform, center), RegionUv(quad, center), quad.color}};
+  std::vector<ShapeVertex> vertices{{Place(quad.transform, pivot), RegionUv(quad, pivot), quad.color}};
   for (float angle : angles) {
-    const glm::vec2 point = RimPoint(center, half, angle, filled.reverse);
+    const glm::vec2 point = RimPoint(quad.min, quad.max, pivot, angle);
     vertices.push_back({Place(quad.transform, point), RegionUv(quad, point), quad.color});
   }
   geometry_.AddShape(vertices, FanIndices(static_cast<std::uint32_t>(angles.size())), quad.texture, quad.blend);
@@ -247,6 +279,20 @@ void CanvasList::PushImageMask(const CanvasQuad& quad) {
   }
   static constexpr std::array<std::uint32_t, 6> kIndices{0, 1, 2, 0, 2, 3};
   geometry_.PushMask(vertices, kIndices, quad.texture);
+}
+
+void CanvasList::PushSlicedMask(const SlicedQuad& sliced) {
+  std::vector<ShapeVertex> vertices;
+  std::vector<std::uint32_t> indices;
+  for (const SlicedPart& part : SlicedParts(sliced)) {
+    if (part.max.x <= part.min.x || part.max.y <= part.min.y) continue;
+    const auto first = static_cast<std::uint32_t>(vertices.size());
+    const glm::vec2 corners[] = {part.min, {part.max.x, part.min.y}, part.max, {part.min.x, part.max.y}};
+    const glm::vec2 uvs[] = {{part.uvMin.x, part.uvMax.y}, part.uvMax, {part.uvMax.x, part.uvMin.y}, part.uvMin};
+    for (int i = 0; i < 4; ++i) vertices.push_back({Place(sliced.quad.transform, corners[i]), uvs[i], glm::vec4(1)});
+    indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+  }
+  geometry_.PushMask(vertices, indices, sliced.quad.texture);
 }
 
 void CanvasList::PopMask() { geometry_.PopMask(); }

@@ -30,14 +30,20 @@ struct SlicedQuad {
   bool fillCenter = true;
 };
 
-enum class FillMethod { Horizontal, Vertical, Radial };
+enum class QuadFill { Horizontal, Vertical, Radial };
 
-// A picture shown in part: from the left (or bottom), or clockwise from the top; reversed from the other side.
+// A picture shown in part: from the left (or bottom), or swept clockwise about a point; reversed from the other side.
 struct FilledQuad {
   CanvasQuad quad;
-  FillMethod method = FillMethod::Horizontal;
+  QuadFill method = QuadFill::Horizontal;
   float amount = 1;
   bool reverse = false;
+  // Radial: the sweep turns about pivot (0 to 1 across the rectangle) through range degrees clockwise, starting
+  // at startAngle (degrees clockwise from straight up); reversed, it runs back from the range's far end. The
+  // default is a whole turn about the middle from the top.
+  glm::vec2 pivot{0.5f};
+  float startAngle = 0;
+  float range = 360;
 };
 
 // A shade over the whole canvas with a clear hole, for tutorials. The hole is axis-aligned, in canvas units.
@@ -82,6 +88,8 @@ class CanvasList {
   void PushRectMask(glm::vec2 min, glm::vec2 max, const glm::mat4& transform = glm::mat4(1));
   // Only the picture's opaque pixels (alpha at least one half) let through what follows.
   void PushImageMask(const CanvasQuad& quad);
+  // The same, with the picture cut in nine as AddSliced cuts it.
+  void PushSlicedMask(const SlicedQuad& sliced);
   void PopMask();
 
   const QuadGeometry& Geometry() const { return geometry_; }

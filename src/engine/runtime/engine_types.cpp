@@ -12,6 +12,7 @@
 #include "engine/scene_render/mesh_renderer.h"
 #include "engine/scene_render/scene_camera.h"
 #include "engine/scene_render/scene_light.h"
+#include "engine/surfaces/register_surface_types.h"
 #include "engine/tween/register_tween_types.h"
 
 namespace engine {
@@ -33,6 +34,7 @@ void RegisterEngineTypes() {
   RegisterCanvasTypes();
   RegisterParticleTypes();
   InstallCanvasAlphaAccess();
+  RegisterSurfaceTypes();
 }
 
 }  // namespace engine

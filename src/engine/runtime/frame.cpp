@@ -24,6 +24,7 @@
 #include "engine/physics/components/physics_scene.h"
 #include "engine/runtime/services.h"
 #include "engine/scene/world.h"
+#include "engine/surfaces/register_surface_types.h"
 #include "engine/tween/tweens.h"
 
 namespace engine {
@@ -111,6 +112,8 @@ void Run(double realSeconds) {
 }
 
 void ResetProcessState() {
+  // First, so that the world's teardown tells no listener of an earlier run.
+  ResetSurfaceState();
   World::Get().Reset();
   Tweens::Get().Reset();
   ForgetAnimatorDescriptions();

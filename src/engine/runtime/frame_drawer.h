@@ -3,10 +3,12 @@
 #include <memory>
 
 #include "engine/assets/bitmap.h"
+#include "engine/canvas/canvas_draw_list.h"
 #include "engine/render/frame.h"
 
 namespace engine {
 
+class CanvasPainter;
 class Renderer;
 class SceneRenderer;
 
@@ -27,6 +29,8 @@ class FrameDrawer {
  private:
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<SceneRenderer> scene_;
+  std::unique_ptr<CanvasPainter> painter_;
+  CanvasDrawList canvas_;
   Frame frame_;
 };
 

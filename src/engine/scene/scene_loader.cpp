@@ -184,7 +184,11 @@ class TreeBuilder {
       if (!fields.IsObject()) context_.Fail("expected the object's fields");
       for (const auto& [field, value] : fields.AsObject()) {
         LoadScope fieldScope(context_, field);
-        if (field == "name" || !ApplyObjectField(*target, field, value)) {
+        if (field == "children") {
+          ReadChildren(*target, value);
+        } else if (field == "components") {
+          ReadComponents(*target, value);
+        } else if (field == "name" || !ApplyObjectField(*target, field, value)) {
           context_.Fail("cannot override \"" + field + "\" of an object");
         }
       }

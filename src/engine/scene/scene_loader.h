@@ -13,7 +13,8 @@ class SceneObject;
 // Builds scene objects from content files: scenes/NAME.json ({"objects": [...]}) and templates/NAME.json (one
 // object). An object entry has "name", "active", "position", "rotation" (Euler degrees), "scale", "components"
 // ([{"type": "Class", field: value, ...}]), "children", and may start from "template": NAME, whose parts it then
-// changes through "overrides" ({"Child/Path/Class": {field: value}, "Child/Path": {"active": false}}).
+// changes through "overrides" ({"Child/Path/Class": {field: value}, "Child/Path": {"active": false}}); an override
+// of a child may also add "children" and "components" to it.
 // Trees come back detached and complete, references resolved; attaching them runs their hooks.
 namespace scene {
 

@@ -111,4 +111,18 @@ TEST_F(DrawListTest, ItemsComeInHierarchyOrderWithMasksAroundChildrenAndGroupAlp
   EXPECT_EQ(filled.origin, 2);
 }
 
+TEST_F(DrawListTest, SlicedBordersShrinkWithTheObjectLikeTheRestOfThePicture) {
+  SceneObject& root = MakeCanvas();
+  SceneObject& popup = AddBox(root, "Popup", {0, 0}, {400, 400});
+  popup.SetLocalScale({0.5f, 0.25f, 1});
+  Image& frame = AddImage(popup, "Frame", {0, 0}, {300, 200});
+  frame.SetSprite("ui/panel");
+  frame.imageType = engine::ImageType::Sliced;
+  UiFrame();
+
+  engine::CanvasDrawList list;
+  engine::CanvasSystem::Get().BuildDrawList(list);
+  EXPECT_EQ(ItemOf<engine::CanvasSlicedItem>(list, "sliced Frame").edges, glm::vec4(10, 5, 10, 5));
+}
+
 }  // namespace

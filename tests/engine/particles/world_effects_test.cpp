@@ -9,7 +9,6 @@
 #include "engine/particles/particle_system.h"
 #include "scene_fixture.h"
 
-// Apart from the canvas tests: the canvas draw list and the render frame cannot share a file yet.
 namespace {
 
 using engine::LineRenderer;

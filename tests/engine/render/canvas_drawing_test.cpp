@@ -1,5 +1,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <optional>
+#include <string>
+
 #include "engine/render/tile_mesh.h"
 #include "offscreen_renderer.h"
 
@@ -110,19 +113,19 @@ TEST_F(CanvasDrawing, SlicedPictureKeepsItsBordersAndStretchesItsMiddle) {
 
 TEST_F(CanvasDrawing, FilledPicturesShowTheirShare) {
   struct Case {
-    FillMethod method;
+    QuadFill method;
     float amount;
     bool reverse;
     glm::vec2 shown;
     glm::vec2 hidden;
   };
   const Case cases[] = {
-      {FillMethod::Horizontal, 0.5f, false, {40, 100}, {160, 100}},
-      {FillMethod::Horizontal, 0.5f, true, {160, 100}, {40, 100}},
-      {FillMethod::Vertical, 0.3f, false, {100, 30}, {100, 100}},
-      {FillMethod::Radial, 0.25f, false, {150, 150}, {50, 150}},
-      {FillMethod::Radial, 0.25f, true, {50, 150}, {150, 150}},
-      {FillMethod::Radial, 0.75f, false, {50, 50}, {50, 150}},
+      {QuadFill::Horizontal, 0.5f, false, {40, 100}, {160, 100}},
+      {QuadFill::Horizontal, 0.5f, true, {160, 100}, {40, 100}},
+      {QuadFill::Vertical, 0.3f, false, {100, 30}, {100, 100}},
+      {QuadFill::Radial, 0.25f, false, {150, 150}, {50, 150}},
+      {QuadFill::Radial, 0.25f, true, {50, 150}, {150, 150}},
+      {QuadFill::Radial, 0.75f, false, {50, 50}, {50, 150}},
   };
   for (const Case& c : cases) {
     Frame frame = WhiteFrame();
@@ -134,6 +137,59 @@ TEST_F(CanvasDrawing, FilledPicturesShowTheirShare) {
     EXPECT_TRUE(IsRed(ScreenPixel(image, c.shown))) << static_cast<int>(c.method) << " " << c.amount;
     EXPECT_TRUE(IsWhite(ScreenPixel(image, c.hidden))) << static_cast<int>(c.method) << " " << c.amount;
   }
+}
+
+TEST_F(CanvasDrawing, RadialFillsTurnAboutAnyPointThroughTheirRange) {
+  struct Case {
+    glm::vec2 pivot;
+    float startAngle;
+    float range;
+    float amount;
+    bool reverse;
+    glm::vec2 shown;
+    std::optional<glm::vec2> hidden;
+  };
+  const Case cases[] = {
+      {{0, 0}, 0, 90, 0.5f, false, {40, 160}, glm::vec2(160, 40)},         // a corner's quarter, up first
+      {{0, 0}, 0, 90, 0.5f, true, {160, 40}, glm::vec2(40, 160)},          // back from its far side
+      {{0, 0}, 0, 90, 1, false, {195, 195}, std::nullopt},                 // all of it reaches the far corner
+      {{0.5f, 0}, 270, 180, 0.5f, false, {40, 100}, glm::vec2(160, 100)},  // an edge's half, past straight up
+      {{0.5f, 0}, 270, 180, 0.5f, true, {160, 100}, glm::vec2(40, 100)},
+      {{0.5f, 0.5f}, 180, 360, 0.25f, false, {50, 50}, glm::vec2(150, 50)},  // a whole turn from the bottom
+  };
+  for (const Case& c : cases) {
+    Frame frame = WhiteFrame();
+    frame.canvas.AddFilled({.quad = {.min = {0, 0}, .max = glm::vec2(kSize), .color = kRed},
+                            .method = QuadFill::Radial,
+                            .amount = c.amount,
+                            .reverse = c.reverse,
+                            .pivot = c.pivot,
+                            .startAngle = c.startAngle,
+                            .range = c.range});
+    const Bitmap image = Draw(frame);
+    const std::string name = std::to_string(c.startAngle) + " " + std::to_string(c.range) + (c.reverse ? " back" : "");
+    EXPECT_TRUE(IsRed(ScreenPixel(image, c.shown))) << name;
+    if (c.hidden) EXPECT_TRUE(IsWhite(ScreenPixel(image, *c.hidden))) << name;
+  }
+}
+
+TEST_F(CanvasDrawing, SlicedMaskKeepsThePicturesCornersShape) {
+  // Opaque but for a transparent top-left corner of four texels.
+  Bitmap picture = Bitmap::Filled(16, 16, {255, 255, 255, 255});
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 4; ++x) picture.SetPixel(x, y, {255, 255, 255, 0});
+  }
+  Frame frame = WhiteFrame();
+  frame.canvas.PushSlicedMask({.quad = {.texture = renderer_->CreateTexture(picture), .min = {0, 0}, .max = {200, 200}},
+                               .border = glm::vec4(20),
+                               .regionBorder = glm::vec4(0.25f)});
+  AddRed(frame);
+  frame.canvas.PopMask();
+  const Bitmap image = Draw(frame);
+  EXPECT_TRUE(IsWhite(ScreenPixel(image, {10, 190})));
+  // Stretched whole, the clear corner would reach 50 in.
+  EXPECT_TRUE(IsRed(ScreenPixel(image, {30, 170})));
+  EXPECT_TRUE(IsRed(ScreenPixel(image, {190, 10})));
 }
 
 TEST_F(CanvasDrawing, TextureRegionsCanBeReplaced) {

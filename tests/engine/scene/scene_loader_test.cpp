@@ -63,7 +63,8 @@ class SceneFiles : public testing_support::SceneTest {
 TEST_F(SceneFiles, TemplatesWithOverridesResolveReferencesBeforeCreate) {
   WriteContent("scenes/home.json", R"({"objects": [
     {"template": "panel", "name": "Shop", "position": [1, 2, 3],
-     "overrides": {"Title/Label": {"text": "Shop"}, "Title": {"active": false}}},
+     "overrides": {"Title/Label": {"text": "Shop"}, "Title": {"active": false,
+                   "children": [{"name": "Extra", "components": [{"type": "Label", "text": "added"}]}]}}},
     {"name": "Other", "components": [{"type": "Panel", "title": "/Shop/Title"}]}
   ]})");
   ASSERT_TRUE(engine::scene::LoadScene("home"));
@@ -75,6 +76,7 @@ TEST_F(SceneFiles, TemplatesWithOverridesResolveReferencesBeforeCreate) {
   EXPECT_EQ(panel->title->text, "Shop");
   EXPECT_EQ(panel->self.Get(), shop);
   EXPECT_FALSE(shop->Find("Title")->ActiveSelf());
+  EXPECT_EQ(shop->Find("Title/Extra")->GetComponent<Label>()->text, "added");
   EXPECT_EQ(World::Get().FindObject("Other")->GetComponent<Panel>()->title.Get(), panel->title.Get());
   shop->Find("Title")->SetActive(true);
   EXPECT_EQ(panel->title->textAtCreate, "Shop");

@@ -1,0 +1,48 @@
+#include "engine/canvas_render/sprite_textures.h"
+
+#include "engine/assets/asset_cache.h"
+#include "engine/assets/bitmap.h"
+#include "engine/assets/sprite_atlases.h"
+#include "engine/canvas/canvas_draw_list.h"
+#include "engine/core/log.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+namespace {
+
+glm::vec4 RegionOf(glm::vec4 uv) { return {uv.x, uv.y, uv.z - uv.x, uv.w - uv.y}; }
+
+}  // namespace
+
+SpriteTextures::~SpriteTextures() {
+  for (const auto& [path, texture] : textures_) {
+    if (texture) renderer_.DestroyTexture(texture);
+  }
+}
+
+std::optional<PaintPicture> SpriteTextures::Find(const CanvasSpriteRef& picture) {
+  if (picture.sprite.empty()) return PaintPicture{TextureId{picture.texture}, RegionOf(picture.uv)};
+  const AtlasSprite* sprite = sprites::Find(picture.sprite);
+  if (!sprite) {
+    if (reported_.insert(picture.sprite).second) LogError("Unknown sprite \"{}\" is not drawn", picture.sprite);
+    return std::nullopt;
+  }
+  TextureId texture = AtlasTexture(sprites::Atlases().at(static_cast<std::size_t>(sprite->atlas)).imagePath);
+  if (!texture) return std::nullopt;
+  return PaintPicture{texture, RegionOf(sprites::UvRect(*sprite))};
+}
+
+TextureId SpriteTextures::AtlasTexture(const std::string& imagePath) {
+  if (auto found = textures_.find(imagePath); found != textures_.end()) return found->second;
+  TextureId texture;
+  // The cache logs a picture it cannot read; it is not asked again.
+  if (std::shared_ptr<Bitmap> image = assets::Load<Bitmap>(imagePath)) {
+    texture = renderer_.CreateTexture(*image);
+    // The pixels live on in the texture only.
+    assets::Unload(imagePath);
+  }
+  textures_.emplace(imagePath, texture);
+  return texture;
+}
+
+}  // namespace engine

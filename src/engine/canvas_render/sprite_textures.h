@@ -1,0 +1,48 @@
+#pragma once
+
+#include <glm/vec4.hpp>
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "engine/render/render_ids.h"
+
+namespace engine {
+
+class Renderer;
+struct CanvasSpriteRef;
+
+// A picture to draw: the texture (none for plain colour) and the region of it, (x, y, width, height) from its
+// top left as the renderer's quads take it.
+struct PaintPicture {
+  TextureId texture;
+  glm::vec4 region{0, 0, 1, 1};
+};
+
+// The built sprite atlases as renderer textures, each read from the content folders the first time one of its
+// sprites is drawn.
+class SpriteTextures {
+ public:
+  explicit SpriteTextures(Renderer& renderer) : renderer_(renderer) {}
+  ~SpriteTextures();
+  SpriteTextures(const SpriteTextures&) = delete;
+  SpriteTextures& operator=(const SpriteTextures&) = delete;
+
+  // Nothing for a sprite that cannot be drawn: an unknown name (logged once a name) or an atlas picture that
+  // cannot be read (logged once a picture).
+  std::optional<PaintPicture> Find(const CanvasSpriteRef& picture);
+
+  int TextureCount() const { return static_cast<int>(textures_.size()); }
+
+ private:
+  TextureId AtlasTexture(const std::string& imagePath);
+
+  Renderer& renderer_;
+  // By the atlas picture's content path; none for a picture that could not be read.
+  std::map<std::string, TextureId, std::less<>> textures_;
+  std::set<std::string, std::less<>> reported_;
+};
+
+}  // namespace engine

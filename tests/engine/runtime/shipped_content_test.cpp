@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/assets/content_files.h"
+#include "engine/runtime/shared_content.h"
+#include "engine/scene/scene_loader.h"
+#include "engine/scene/world.h"
+#include "scene_fixture.h"
+
+namespace {
+
+// Every scene and template the game ships loads without a fault, sprites and references included.
+class ShippedContent : public testing_support::SceneTest {
+ protected:
+  void SetUp() override {
+    SceneTest::SetUp();
+    engine::content::SetRoots({"content", "built"});
+    engine::LoadSharedContent();
+  }
+};
+
+std::vector<std::string> NamesBelow(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator("content/" + folder)) {
+    if (entry.path().extension() != ".json") continue;
+    std::string name = std::filesystem::relative(entry.path(), "content/" + folder).replace_extension().string();
+    names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST_F(ShippedContent, EveryTemplateAndSceneLoads) {
+  for (const std::string& name : NamesBelow("templates")) {
+    EXPECT_NO_THROW(engine::scene::BuildTemplate(name)) << name;
+  }
+  for (const std::string& name : NamesBelow("scenes")) {
+    EXPECT_NO_THROW(engine::scene::BuildScene(name)) << name;
+  }
+}
+
+}  // namespace
