@@ -13,5 +13,7 @@ int PendingExpectedErrors();
 
 // The warnings logged since the test started, in order.
 std::vector<std::string> LoggedWarnings();
+// The lines logged at info level since the test started, in order.
+std::vector<std::string> LoggedInfos();
 
 }  // namespace testing_support

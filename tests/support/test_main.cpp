@@ -15,6 +15,7 @@ struct Expectations {
   std::vector<std::string> expected;
   std::vector<std::string> unexpected;
   std::vector<std::string> warnings;
+  std::vector<std::string> infos;
 };
 
 Expectations& State() {
@@ -26,6 +27,7 @@ void OnLog(engine::LogLevel level, std::string_view message) {
   Expectations& state = State();
   std::lock_guard lock(state.mutex);
   if (level == engine::LogLevel::Warning) state.warnings.emplace_back(message);
+  if (level == engine::LogLevel::Info) state.infos.emplace_back(message);
   if (level != engine::LogLevel::Error) return;
   for (auto it = state.expected.begin(); it != state.expected.end(); ++it) {
     if (message.find(*it) != std::string_view::npos) {
@@ -43,6 +45,7 @@ class LoggedErrorCheck : public testing::EmptyTestEventListener {
     State().expected.clear();
     State().unexpected.clear();
     State().warnings.clear();
+    State().infos.clear();
   }
   void OnTestEnd(const testing::TestInfo&) override {
     std::lock_guard lock(State().mutex);
@@ -66,6 +69,11 @@ int PendingExpectedErrors() {
 std::vector<std::string> LoggedWarnings() {
   std::lock_guard lock(State().mutex);
   return State().warnings;
+}
+
+std::vector<std::string> LoggedInfos() {
+  std::lock_guard lock(State().mutex);
+  return State().infos;
 }
 
 }  // namespace testing_support

@@ -114,8 +114,35 @@ struct CanvasCutoutItem {
   ObjectId object;
 };
 
-using CanvasDrawItem = std::variant<CanvasLayerItem, CanvasSpriteItem, CanvasSlicedItem, CanvasFilledItem,
-                                    CanvasTextItem, CanvasMaskPush, CanvasMaskPop, CanvasCutoutItem>;
+// One small picture of a particle system, turned about its centre (degrees, counter-clockwise).
+struct CanvasParticle {
+  glm::vec2 center{0, 0};
+  glm::vec2 size{0, 0};
+  float rotation = 0;
+  Color color;
+};
+
+// The particles of one system, oldest first, all showing one sprite (plain colour when the name is empty).
+struct CanvasParticlesItem {
+  std::string sprite;
+  bool additive = false;
+  std::vector<CanvasParticle> particles;
+  ObjectId object;
+};
+
+// A ribbon through points, the sprite stretched along it; widths and colours are given at every point.
+struct CanvasLineItem {
+  std::vector<glm::vec2> points;
+  std::vector<float> widths;
+  std::vector<Color> colors;
+  std::string sprite;
+  bool additive = false;
+  ObjectId object;
+};
+
+using CanvasDrawItem =
+    std::variant<CanvasLayerItem, CanvasSpriteItem, CanvasSlicedItem, CanvasFilledItem, CanvasTextItem, CanvasMaskPush,
+                 CanvasMaskPop, CanvasCutoutItem, CanvasParticlesItem, CanvasLineItem>;
 
 struct CanvasDrawList {
   // The drawing area in window pixels, origin bottom left.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/canvas/canvas_draw_context.h"
+#include "engine/canvas/canvas_drawer.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/image.h"
@@ -91,6 +92,13 @@ void ScaleItems(std::vector<CanvasDrawItem>& items, std::size_t first, const Sca
           } else if constexpr (std::is_same_v<T, CanvasMaskPush>) {
             item.clip = scaling.Rect(item.clip);
             if (outerClip) item.clip = Intersect(item.clip, *outerClip);
+          } else if constexpr (std::is_same_v<T, CanvasParticlesItem>) {
+            for (CanvasParticle& particle : item.particles) {
+              particle.center = scaling.Point(particle.center);
+              particle.size *= scaling.scale;
+            }
+          } else if constexpr (std::is_same_v<T, CanvasLineItem>) {
+            for (glm::vec2& point : item.points) point = scaling.Point(point);
           }
         },
         items[i]);
@@ -126,6 +134,10 @@ void DrawCanvasTree(SceneObject& object, CanvasDrawContext& context) {
   const Image* shape = ShapeOf(object);
   for (Graphic* graphic : object.GetComponents<Graphic>()) {
     if (graphic != shape && graphic->Enabled()) graphic->Draw(context);
+  }
+  for (const auto& component : object.Components()) {
+    if (!component->Enabled()) continue;
+    if (auto* drawer = dynamic_cast<CanvasDrawer*>(component.get())) drawer->DrawOnCanvas(context);
   }
   std::vector<MaskKind> opened;
   OpenMasks(object, shape, context, opened);

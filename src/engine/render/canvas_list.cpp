@@ -235,10 +235,12 @@ void CanvasList::AddLine(const CanvasLine& line) {
     const glm::vec2 direction = after - before;
     const glm::vec2 side =
         glm::length(direction) > 0 ? glm::normalize(glm::vec2(-direction.y, direction.x)) : glm::vec2(0, 1);
-    const glm::vec2 offset = side * (line.width / 2);
-    const float u = travelled / total;
-    vertices.push_back({glm::vec3(line.points[i] + offset, 0), {u, 0}, line.color});
-    vertices.push_back({glm::vec3(line.points[i] - offset, 0), {u, 1}, line.color});
+    const float width = line.widths.size() == count ? line.widths[i] : line.width;
+    const glm::vec4 color = line.colors.size() == count ? line.colors[i] : line.color;
+    const glm::vec2 offset = side * (width / 2);
+    const float u = line.region.x + line.region.z * travelled / total;
+    vertices.push_back({glm::vec3(line.points[i] + offset, 0), {u, line.region.y}, color});
+    vertices.push_back({glm::vec3(line.points[i] - offset, 0), {u, line.region.y + line.region.w}, color});
   }
   std::vector<std::uint32_t> indices;
   for (std::uint32_t i = 0; i + 1 < count; ++i) {

@@ -60,7 +60,11 @@ struct CanvasLine {
   std::span<const glm::vec2> points;
   float width = 4;
   glm::vec4 color{1};
+  // One per point when given, in place of width and color.
+  std::span<const float> widths;
+  std::span<const glm::vec4> colors;
   TextureId texture;  // stretched along the line
+  glm::vec4 region{0, 0, 1, 1};
   BlendMode blend = BlendMode::Alpha;
 };
 

@@ -53,7 +53,11 @@ struct WorldLine {
   std::vector<glm::vec3> points;
   float width = 0.1f;
   glm::vec4 color{1};
+  // One per point when given, in place of width and color: a line that tapers or fades along its length.
+  std::vector<float> widths;
+  std::vector<glm::vec4> colors;
   TextureId texture;  // stretched along the line; none: plain colour
+  glm::vec4 region{0, 0, 1, 1};
   BlendMode blend = BlendMode::Alpha;
 };
 

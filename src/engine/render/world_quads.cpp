@@ -31,11 +31,13 @@ void AddLine(const WorldLine& line, glm::vec3 eye, QuadGeometry& geometry) {
   for (size_t i = 0; i < count; ++i) {
     if (i > 0) travelled += glm::distance(line.points[i - 1], line.points[i]);
     const glm::vec3 direction = line.points[std::min(i + 1, count - 1)] - line.points[i > 0 ? i - 1 : 0];
+    const float width = line.widths.size() == count ? line.widths[i] : line.width;
+    const glm::vec4 color = line.colors.size() == count ? line.colors[i] : line.color;
     glm::vec3 side = glm::cross(direction, eye - line.points[i]);
-    side = glm::length(side) > 1e-6f ? glm::normalize(side) * (line.width / 2) : glm::vec3(0);
-    const float u = travelled / total;
-    vertices.push_back({line.points[i] + side, {u, 0}, line.color});
-    vertices.push_back({line.points[i] - side, {u, 1}, line.color});
+    side = glm::length(side) > 1e-6f ? glm::normalize(side) * (width / 2) : glm::vec3(0);
+    const float u = line.region.x + line.region.z * travelled / total;
+    vertices.push_back({line.points[i] + side, {u, line.region.y}, color});
+    vertices.push_back({line.points[i] - side, {u, line.region.y + line.region.w}, color});
   }
   std::vector<std::uint32_t> indices;
   for (std::uint32_t i = 0; i + 1 < count; ++i) {

@@ -5,6 +5,7 @@
 #include "engine/behaviours/spawner.h"
 #include "engine/canvas/canvas_alpha.h"
 #include "engine/canvas/canvas_types.h"
+#include "engine/particles/register_particle_types.h"
 #include "engine/physics/components/collider.h"
 #include "engine/physics/components/rigidbody.h"
 #include "engine/scene/component.h"
@@ -31,6 +32,7 @@ void RegisterEngineTypes() {
   RegisterTweenTypes();
   RegisterAnimationTypes();
   RegisterCanvasTypes();
+  RegisterParticleTypes();
   InstallCanvasAlphaAccess();
   RegisterSurfaceTypes();
 }

@@ -16,6 +16,7 @@
 #include "engine/core/random.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/time.h"
+#include "engine/device/haptics.h"
 #include "engine/device/plugin_bridge.h"
 #include "engine/device/preferences.h"
 #include "engine/locale/localization.h"
@@ -105,6 +106,7 @@ void Run(double realSeconds) {
   Tweens::Get().Update(time::Delta(), time::RealDelta());
   world.RunLateUpdates();
   if (AudioSlot()) AudioSlot()->Update(time::RealDelta());
+  haptics::Update(time::RealDelta());
   world.FinishFrame();
   CanvasSystem::Get().Update();
 }
@@ -126,6 +128,7 @@ void ResetProcessState() {
   scheduler::Clear();
   HttpSlot().reset();
   AudioSlot().reset();
+  haptics::Reset();
   time::Reset();
   Fixed() = {};
 }
