@@ -128,9 +128,44 @@ void CanvasPainter::PaintItems(const CanvasDrawList& list, CanvasList& out) {
       PopMask(out);
     } else if (const auto* cutout = std::get_if<CanvasCutoutItem>(&item)) {
       PaintCutout(*cutout, out);
+    } else if (const auto* particles = std::get_if<CanvasParticlesItem>(&item)) {
+      PaintParticles(*particles, out);
+    } else if (const auto* line = std::get_if<CanvasLineItem>(&item)) {
+      PaintLine(*line, out);
     }
   }
   while (openMasks_ > 0) PopMask(out);
+}
+
+// A missing sprite draws plain colour, as an empty sprite name does.
+PaintPicture CanvasPainter::PictureNamed(const std::string& sprite) {
+  if (sprite.empty()) return {};
+  return sprites_.Find(CanvasSpriteRef{sprite}).value_or(PaintPicture{});
+}
+
+void CanvasPainter::PaintParticles(const CanvasParticlesItem& item, CanvasList& out) {
+  PaintPicture picture = PictureNamed(item.sprite);
+  BlendMode blend = item.additive ? BlendMode::Additive : BlendMode::Alpha;
+  for (const CanvasParticle& particle : item.particles) {
+    out.AddSprite(picture.texture, particle.center * pixelsPerUnit_, particle.size * pixelsPerUnit_, particle.rotation,
+                  ToVec4(particle.color), picture.region, blend);
+  }
+}
+
+void CanvasPainter::PaintLine(const CanvasLineItem& item, CanvasList& out) {
+  PaintPicture picture = PictureNamed(item.sprite);
+  linePoints_.clear();
+  lineWidths_.clear();
+  lineColors_.clear();
+  for (glm::vec2 point : item.points) linePoints_.push_back(point * pixelsPerUnit_);
+  for (float width : item.widths) lineWidths_.push_back(width * pixelsPerUnit_);
+  for (Color color : item.colors) lineColors_.push_back(ToVec4(color));
+  out.AddLine({.points = linePoints_,
+               .widths = lineWidths_,
+               .colors = lineColors_,
+               .texture = picture.texture,
+               .region = picture.region,
+               .blend = item.additive ? BlendMode::Additive : BlendMode::Alpha});
 }
 
 void CanvasPainter::PaintSprite(const CanvasSpriteItem& item, CanvasList& out) {

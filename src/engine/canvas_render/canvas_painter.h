@@ -42,6 +42,9 @@ class CanvasPainter {
  private:
   void PaintItems(const CanvasDrawList& list, CanvasList& out);
   void PaintSprite(const CanvasSpriteItem& item, CanvasList& out);
+  void PaintParticles(const CanvasParticlesItem& item, CanvasList& out);
+  void PaintLine(const CanvasLineItem& item, CanvasList& out);
+  PaintPicture PictureNamed(const std::string& sprite);
   void PaintSliced(const CanvasSlicedItem& item, CanvasList& out);
   void PaintFilled(const CanvasFilledItem& item, CanvasList& out);
   void PaintCutout(const CanvasCutoutItem& item, CanvasList& out);
@@ -56,6 +59,10 @@ class CanvasPainter {
   TextPainter text_;
   // While painting: the current canvas's pixels per unit, the drawing area and the masks open.
   float pixelsPerUnit_ = 1;
+  // Scratch for a line in pixels; the canvas list copies it at once.
+  std::vector<glm::vec2> linePoints_;
+  std::vector<float> lineWidths_;
+  std::vector<glm::vec4> lineColors_;
   glm::vec2 viewport_{0, 0};
   int openMasks_ = 0;
 };

@@ -6,6 +6,7 @@
 #include "engine/assets/bitmap.h"
 #include "engine/assets/sprite_atlases.h"
 #include "engine/core/log.h"
+#include "engine/particles/world_effects.h"
 #include "engine/render/picture_shadow.h"
 #include "engine/render/tile_mesh.h"
 #include "engine/scene_render/mesh_renderer.h"
@@ -46,14 +47,28 @@ MeshId SceneRenderer::MeshNamed(const std::string& name) {
   return id;
 }
 
+TextureId& SceneRenderer::Slot(std::vector<TextureId>& textures, int atlas) {
+  if (textures.size() <= static_cast<std::size_t>(atlas)) textures.resize(static_cast<std::size_t>(atlas) + 1);
+  return textures[static_cast<std::size_t>(atlas)];
+}
+
 TextureId SceneRenderer::AtlasTexture(int atlas) {
   if (atlas < 0 || atlas >= static_cast<int>(sprites::Atlases().size())) return {};
-  if (atlasTextures_.size() <= static_cast<std::size_t>(atlas)) atlasTextures_.resize(atlas + 1);
-  TextureId& texture = atlasTextures_[static_cast<std::size_t>(atlas)];
+  TextureId& texture = Slot(atlasTextures_, atlas);
   if (!texture) {
     std::shared_ptr<Bitmap> image = assets::Load<Bitmap>(sprites::Atlases()[static_cast<std::size_t>(atlas)].imagePath);
     // Tile faces carry the soft shadow of their picture, baked in once.
     if (image) texture = renderer_.CreateTexture(AddPictureShadow(*image), true);
+  }
+  return texture;
+}
+
+TextureId SceneRenderer::EffectTexture(int atlas) {
+  if (atlas < 0 || atlas >= static_cast<int>(sprites::Atlases().size())) return {};
+  TextureId& texture = Slot(effectTextures_, atlas);
+  if (!texture) {
+    std::shared_ptr<Bitmap> image = assets::Load<Bitmap>(sprites::Atlases()[static_cast<std::size_t>(atlas)].imagePath);
+    if (image) texture = renderer_.CreateTexture(*image, true);
   }
   return texture;
 }
@@ -92,6 +107,9 @@ void SceneRenderer::BuildWorld(Frame& frame) {
   if (SceneLight* light = SceneLight::Main()) frame.light = light->ToRenderLight();
   frame.meshes.reserve(MeshRenderer::Visible().size());
   for (const MeshRenderer* renderer : MeshRenderer::Visible()) AddMesh(frame, *renderer);
+  AtlasTextureLookup effects = [this](int atlas) { return EffectTexture(atlas); };
+  AppendParticleBillboards(frame, effects);
+  AppendWorldLines(frame, effects);
 }
 
 }  // namespace engine

@@ -18,8 +18,10 @@ class SceneRenderer {
   // The world part of a frame for a viewport of this many pixels.
   void BuildWorld(Frame& frame);
   Renderer& GetRenderer() { return renderer_; }
-  // The renderer's texture of a built atlas, made on first use.
+  // The renderer's texture of a built atlas, made on first use: for tile faces, with each picture's soft shadow
+  // baked in; for effects, as drawn.
   TextureId AtlasTexture(int atlas);
+  TextureId EffectTexture(int atlas);
 
  private:
   MeshId MeshNamed(const std::string& name);
@@ -27,7 +29,10 @@ class SceneRenderer {
 
   Renderer& renderer_;
   std::map<std::string, MeshId> meshes_;
+  TextureId& Slot(std::vector<TextureId>& textures, int atlas);
+
   std::vector<TextureId> atlasTextures_;
+  std::vector<TextureId> effectTextures_;
   std::vector<std::string> reported_;
 };
 
