@@ -47,4 +47,9 @@ void RunPostedWork() {
 
 bool IsMainThread() { return std::this_thread::get_id() == kMainThread; }
 
+void DiscardPostedWork() {
+  std::lock_guard lock(Posted().mutex);
+  Posted().queue.clear();
+}
+
 }  // namespace engine

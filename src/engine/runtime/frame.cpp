@@ -11,6 +11,7 @@
 #include "engine/canvas/canvas_input.h"
 #include "engine/canvas/canvas_system.h"
 #include "engine/canvas/sprite_info.h"
+#include "engine/canvas/text_metrics.h"
 #include "engine/core/log.h"
 #include "engine/core/main_thread.h"
 #include "engine/core/random.h"
@@ -23,6 +24,7 @@
 #include "engine/net/http_client.h"
 #include "engine/physics/components/physics_scene.h"
 #include "engine/runtime/services.h"
+#include "engine/scene/scene_loader.h"
 #include "engine/scene/world.h"
 #include "engine/surfaces/register_surface_types.h"
 #include "engine/tween/tweens.h"
@@ -48,6 +50,9 @@ FixedClock& Fixed() {
   static FixedClock clock;
   return clock;
 }
+
+// The generator's seed until the app or a test sets one.
+constexpr std::uint64_t kDefaultSeed = 0x5EED;
 
 // Fixed steps follow scaled time, so a paused game stops its physics too; a long frame runs at most a few.
 constexpr int kMaxFixedStepsPerFrame = 5;
@@ -121,6 +126,8 @@ void ResetProcessState() {
   assets::UnloadAll();
   sprites::Forget();
   SetSpriteLookup({});
+  SetTextMetrics(nullptr);
+  scene::ForgetTemplates();
   Localization::Get().Reset();
   Preferences::ResetShared();
   ForgetNativeClasses();
@@ -131,6 +138,8 @@ void ResetProcessState() {
   haptics::Reset();
   time::Reset();
   Fixed() = {};
+  DiscardPostedWork();
+  random::Seed(kDefaultSeed);
 }
 
 }  // namespace frame
