@@ -132,7 +132,7 @@ Answer Driver::Until(const Arguments& arguments) {
     }
     if (frame < frames) RunFrames(1);
   }
-  return Answer::Fail(arguments[0] + " did not show within " + arguments[1 % arguments.size()] + " s");
+  return Answer::Fail(fmt::format("{} did not show within {} s", arguments[0], *limit));
 }
 
 Answer Driver::Tap(const Arguments& arguments) {

@@ -24,23 +24,12 @@ void PointerHighlight::Update() {
   }
   glm::vec2 screen = CanvasSystem::Get().ScreenSize();
   Ray ray = camera->ScreenPointToRay(screen, input.PointerPosition() - CanvasSystem::Get().ScreenOrigin());
-  Highlight(FirstOutlineAlong(ray.origin, ray.direction));
-}
-
-// Walls and floors in the way are looked through: the cast goes on past anything that has no outline.
-MeshOutline* PointerHighlight::FirstOutlineAlong(glm::vec3 origin, glm::vec3 direction) const {
-  constexpr int kMostLookThroughs = 4;
-  float travelled = 0;
-  for (int i = 0; i < kMostLookThroughs && travelled < maxDistance; ++i) {
-    auto hit = PhysicsScene::SphereCast(origin, direction, maxDistance - travelled, radius);
-    if (!hit) return nullptr;
-    Collider* collider = ColliderOfHit(hit->userValue);
-    if (MeshOutline* outline = collider ? collider->Owner().GetComponent<MeshOutline>() : nullptr) return outline;
-    float step = hit->distance + radius * 2 + 0.01f;
-    origin += direction * step;
-    travelled += step;
+  MeshOutline* outline = nullptr;
+  // Walls and floors never take the highlight, so the cast looks past them.
+  if (auto hit = PhysicsScene::SphereCast(ray.origin, ray.direction, maxDistance, radius, CastTargets::Moving)) {
+    if (Collider* collider = ColliderOfHit(hit->userValue)) outline = collider->Owner().GetComponent<MeshOutline>();
   }
-  return nullptr;
+  Highlight(outline);
 }
 
 void PointerHighlight::OnDisable() { Highlight(nullptr); }

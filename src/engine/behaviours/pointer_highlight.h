@@ -7,8 +7,8 @@ namespace engine {
 class MeshOutline;
 
 // Outlines the object under the pointer: a thin sphere cast from the main camera through the pointer finds the
-// nearest collider whose object has a mesh outline, looking through colliders that have none; that outline is
-// switched on while every other is off. The pointer over a canvas control highlights nothing.
+// nearest moving body, and its mesh outline, when it has one, is switched on while every other is off. The pointer over
+// a canvas control highlights nothing.
 class PointerHighlight : public Component {
  public:
   static void Reflect(TypeInfo<PointerHighlight>& type);
@@ -22,7 +22,6 @@ class PointerHighlight : public Component {
 
  private:
   void Highlight(MeshOutline* outline);
-  MeshOutline* FirstOutlineAlong(glm::vec3 origin, glm::vec3 direction) const;
 
   Handle<MeshOutline> current_;
 };

@@ -8,6 +8,9 @@
 
 namespace engine {
 
+// What a cast can hit: every enabled collider, or only bodies that move (not static or kinematic ones).
+enum class CastTargets { All, Moving };
+
 struct CastHit {
   BodyId body;
   std::uint64_t userValue = 0;

@@ -307,21 +307,22 @@ std::uint64_t PhysicsWorld::UserValue(BodyId id) const { return state_->bodies.G
 
 void PhysicsWorld::SetUserValue(BodyId id, std::uint64_t value) { state_->bodies.Get(id).userValue = value; }
 
-std::optional<CastHit> PhysicsWorld::RayCast(glm::vec3 origin, glm::vec3 direction, float maxDistance) const {
+std::optional<CastHit> PhysicsWorld::RayCast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                             CastTargets targets) const {
   CheckCast(origin, direction, maxDistance);
   glm::vec3 end = origin + glm::normalize(direction) * maxDistance;
-  auto hit = state_->bullet->RayCast(origin, end);
+  auto hit = state_->bullet->RayCast(origin, end, targets == CastTargets::Moving);
   if (!hit) return std::nullopt;
   BodyId body = state_->bodies.IdAt(hit->slot);
   return CastHit{body, UserValue(body), hit->point, hit->normal, hit->fraction * maxDistance};
 }
 
-std::optional<CastHit> PhysicsWorld::SphereCast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
-                                                float radius) const {
+std::optional<CastHit> PhysicsWorld::SphereCast(glm::vec3 origin, glm::vec3 direction, float maxDistance, float radius,
+                                                CastTargets targets) const {
   CheckCast(origin, direction, maxDistance);
   if (!std::isfinite(radius) || radius <= 0.f) throw std::invalid_argument("a sphere cast needs a radius above 0");
   glm::vec3 end = origin + glm::normalize(direction) * maxDistance;
-  auto hit = state_->bullet->SphereCast(origin, end, radius);
+  auto hit = state_->bullet->SphereCast(origin, end, radius, targets == CastTargets::Moving);
   if (!hit) return std::nullopt;
   BodyId body = state_->bodies.IdAt(hit->slot);
   return CastHit{body, UserValue(body), hit->point, hit->normal, hit->fraction * maxDistance};

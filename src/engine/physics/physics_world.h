@@ -63,8 +63,10 @@ class PhysicsWorld {
   void SetUserValue(BodyId id, std::uint64_t value);
 
   // The nearest enabled collider along the direction, within maxDistance.
-  std::optional<CastHit> RayCast(glm::vec3 origin, glm::vec3 direction, float maxDistance) const;
-  std::optional<CastHit> SphereCast(glm::vec3 origin, glm::vec3 direction, float maxDistance, float radius) const;
+  std::optional<CastHit> RayCast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                 CastTargets targets = CastTargets::All) const;
+  std::optional<CastHit> SphereCast(glm::vec3 origin, glm::vec3 direction, float maxDistance, float radius,
+                                    CastTargets targets = CastTargets::All) const;
 
  private:
   std::unique_ptr<PhysicsState> state_;

@@ -88,7 +88,12 @@ void StartAudio(AudioOutput output) {
     LogWarning("No sound library in the content folders; the game stays silent");
     return;
   }
-  LoadAudioContent(*audio, mixer->parent_path(), clip->parent_path());
+  try {
+    LoadAudioContent(*audio, mixer->parent_path(), clip->parent_path());
+  } catch (const std::exception& error) {
+    // A broken sound file is a content fault like any other: reported once, and the game plays on silently.
+    LogError("{}", error.what());
+  }
 }
 
 AudioSystem& Audio() {

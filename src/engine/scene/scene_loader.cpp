@@ -88,7 +88,7 @@ class TreeBuilder {
       } else if (key == "overrides") {
         ReadOverrides(object, value);
       } else if (key == "keep") {
-        keep_ = true;
+        FieldCodec<bool>::Read(value, keep_, context_);
       } else {
         context_.Fail("an object has no field \"" + key + "\"");
       }

@@ -49,6 +49,14 @@ void WiredCall::Invoke(std::span<const std::any> eventArguments) const {
   }
 }
 
+void WiredCall::InvokeGuarded(std::span<const std::any> eventArguments) const {
+  try {
+    Invoke(eventArguments);
+  } catch (const std::exception& error) {
+    LogError("The call {} on \"{}\" failed: {}", method ? method->name : "?", description, error.what());
+  }
+}
+
 void ReadWiredCalls(const Value& value, std::vector<WiredCall>& out, LoadContext& context) {
   if (!value.IsArray()) context.Fail("expected a list of calls");
   out.clear();

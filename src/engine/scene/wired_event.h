@@ -23,6 +23,8 @@ struct WiredCall {
 
   // Calls with the fixed argument when there is one, else with the event's own arguments.
   void Invoke(std::span<const std::any> eventArguments) const;
+  // The same, logging what the call throws so that the event's other listeners still run.
+  void InvokeGuarded(std::span<const std::any> eventArguments) const;
 };
 
 // An event whose listeners come both from content files and from code; the two lists are kept apart, so
@@ -36,7 +38,7 @@ class WiredEvent : public Event<Args...> {
     if (!wired.empty()) {
       std::vector<std::any> arguments{std::any(args)...};
       std::vector<WiredCall> calls = wired;
-      for (const WiredCall& call : calls) call.Invoke(arguments);
+      for (const WiredCall& call : calls) call.InvokeGuarded(arguments);
     }
     Event<Args...>::Raise(args...);
   }

@@ -32,6 +32,8 @@ void World::Guard(const Component& component, const char* hook, const std::funct
     const TypeDesc* type = types::OfObject(component);
     LogError("{} of {} on {} failed: {}", hook, type ? type->name : "a component", component.Owner().Path(),
              error.what());
+  } catch (...) {
+    LogError("{} of a component on {} failed", hook, component.Owner().Path());
   }
 }
 

@@ -3,10 +3,13 @@
 #include "engine/assets/content_files.h"
 #include "engine/behaviours/pointer_highlight.h"
 #include "engine/behaviours/spawner.h"
+#include "engine/canvas/canvas_input.h"
+#include "engine/canvas/canvas_system.h"
 #include "engine/core/random.h"
 #include "engine/physics/components/rigidbody.h"
 #include "engine/runtime/shared_content.h"
 #include "engine/scene/scene_loader.h"
+#include "engine/scene_render/scene_camera.h"
 #include "scene_fixture.h"
 
 namespace {
@@ -55,6 +58,19 @@ TEST_F(SamplePour, OneSeedGivesOnePileThatStaysInTheBasketAndStill) {
   Frame(120);
   EXPECT_EQ(Positions(), first);
   EXPECT_EQ(PourAndSettle(5), first);
+
+  // The pointer over the tile nearest the camera, close to the basket's near wall, outlines a tile.
+  const SceneObject* nearest = nullptr;
+  for (const auto& tile : World::Get().FindObject("Pile")->Children()) {
+    if (!nearest || tile->Position().z < nearest->Position().z) nearest = tile.get();
+  }
+  glm::vec2 screen = engine::CanvasSystem::Get().ScreenSize();
+  glm::vec3 point = engine::SceneCamera::Main()->WorldToScreenPoint(screen, nearest->Position());
+  engine::CanvasSystem::Get().Input().PointerMove(glm::vec2(point));
+  Frame(2);
+  auto* highlight = World::Get().FindObject("Pile")->GetComponent<engine::PointerHighlight>();
+  ASSERT_TRUE(highlight->Highlighted());
+  EXPECT_LT(highlight->Highlighted()->Position().z, nearest->Position().z + 1.5f);
   EXPECT_NE(PourAndSettle(6), first);
 }
 

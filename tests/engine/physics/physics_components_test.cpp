@@ -48,6 +48,7 @@ TEST_F(PhysicsComponents, CastsFindTheColliderAndSkipSwitchedOffOnes) {
   hit = PhysicsScene::SphereCast({0, 10, 0}, {0, -1, 0}, 100, 0.1f);
   ASSERT_TRUE(hit);
   EXPECT_EQ(engine::ColliderOfHit(hit->userValue)->Owner().Name(), "Floor");
+  EXPECT_FALSE(PhysicsScene::SphereCast({0, 10, 0}, {0, -1, 0}, 100, 0.1f, engine::CastTargets::Moving));
 
   crate_->GetComponent<engine::Collider>()->SetEnabled(true);
   crate_->SetActive(false);

@@ -34,9 +34,11 @@ class Panel : public Component {
         .Field("title", &Panel::title)
         .Field("self", &Panel::self)
         .Field("onOpen", &Panel::onOpen)
-        .Method("Close", &Panel::Close);
+        .Method("Close", &Panel::Close)
+        .Method("Break", &Panel::Break);
   }
   void Close() { ++closed; }
+  void Break() { throw std::runtime_error("broken on purpose"); }
   Handle<Label> title;
   Handle<SceneObject> self;
   engine::WiredEvent<> onOpen;
@@ -126,6 +128,16 @@ TEST_F(SceneFiles, CloneRemapsReferencesAndWiredEventsInsideTheCopy) {
   EXPECT_EQ(panel->closed, 1);
   EXPECT_EQ(original.GetComponent<Panel>()->closed, 0);
   EXPECT_EQ(copy.Find("Title")->GetComponent<Label>()->text, "opened");
+}
+
+TEST_F(SceneFiles, AWiredCallThatThrowsIsLoggedAndTheOthersStillRun) {
+  testing_support::ExpectLoggedError("broken on purpose");
+  WriteContent("scenes/wired.json", R"({"objects": [{"name": "P", "components": [{"type": "Panel",
+    "onOpen": [{"target": ".", "method": "Break"}, {"target": ".", "method": "Close"}]}]}]})");
+  ASSERT_TRUE(engine::scene::LoadScene("wired"));
+  Panel* panel = World::Get().FindObject("P")->GetComponent<Panel>();
+  panel->onOpen.Raise();
+  EXPECT_EQ(panel->closed, 1);
 }
 
 }  // namespace

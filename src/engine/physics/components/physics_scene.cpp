@@ -68,13 +68,14 @@ void PhysicsScene::Reset() {
   if (Bodies().world) Bodies().world->Reset();
 }
 
-std::optional<CastHit> PhysicsScene::SphereCast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
-                                                float radius) {
-  return World().SphereCast(origin, direction, maxDistance, radius);
+std::optional<CastHit> PhysicsScene::SphereCast(glm::vec3 origin, glm::vec3 direction, float maxDistance, float radius,
+                                                CastTargets targets) {
+  return World().SphereCast(origin, direction, maxDistance, radius, targets);
 }
 
-std::optional<CastHit> PhysicsScene::RayCast(glm::vec3 origin, glm::vec3 direction, float maxDistance) {
-  return World().RayCast(origin, direction, maxDistance);
+std::optional<CastHit> PhysicsScene::RayCast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                             CastTargets targets) {
+  return World().RayCast(origin, direction, maxDistance, targets);
 }
 
 }  // namespace engine

@@ -18,8 +18,10 @@ class PhysicsScene {
   static void Step();
   static void Reset();
 
-  static std::optional<CastHit> SphereCast(glm::vec3 origin, glm::vec3 direction, float maxDistance, float radius);
-  static std::optional<CastHit> RayCast(glm::vec3 origin, glm::vec3 direction, float maxDistance);
+  static std::optional<CastHit> SphereCast(glm::vec3 origin, glm::vec3 direction, float maxDistance, float radius,
+                                           CastTargets targets = CastTargets::All);
+  static std::optional<CastHit> RayCast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                        CastTargets targets = CastTargets::All);
 
  private:
   friend class Collider;

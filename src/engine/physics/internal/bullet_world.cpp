@@ -73,23 +73,23 @@ void BulletWorld::WakeNeighbours(const btRigidBody& body) {
   broadphase_.aabbTest(low - reach, high + reach, waker);
 }
 
-std::optional<BulletHit> BulletWorld::RayCast(glm::vec3 from, glm::vec3 to) const {
+std::optional<BulletHit> BulletWorld::RayCast(glm::vec3 from, glm::vec3 to, bool movingOnly) const {
   btCollisionWorld::ClosestRayResultCallback result(ToBullet(from), ToBullet(to));
   result.m_collisionFilterGroup = kCastGroup;
-  result.m_collisionFilterMask = kCastMask;
+  result.m_collisionFilterMask = movingOnly ? kDynamicGroup : kCastMask;
   world_.rayTest(ToBullet(from), ToBullet(to), result);
   if (!result.hasHit()) return std::nullopt;
   return BulletHit{result.m_collisionObject->getUserIndex(), ToGlm(result.m_hitPointWorld),
                    UnitNormal(result.m_hitNormalWorld), result.m_closestHitFraction};
 }
 
-std::optional<BulletHit> BulletWorld::SphereCast(glm::vec3 from, glm::vec3 to, float radius) const {
+std::optional<BulletHit> BulletWorld::SphereCast(glm::vec3 from, glm::vec3 to, float radius, bool movingOnly) const {
   btSphereShape sphere(radius);
   btTransform start(btQuaternion::getIdentity(), ToBullet(from));
   btTransform end(btQuaternion::getIdentity(), ToBullet(to));
   btCollisionWorld::ClosestConvexResultCallback result(start.getOrigin(), end.getOrigin());
   result.m_collisionFilterGroup = kCastGroup;
-  result.m_collisionFilterMask = kCastMask;
+  result.m_collisionFilterMask = movingOnly ? kDynamicGroup : kCastMask;
   world_.convexSweepTest(&sphere, start, end, result);
   if (!result.hasHit()) return std::nullopt;
   return BulletHit{result.m_hitCollisionObject->getUserIndex(), ToGlm(result.m_hitPointWorld),

@@ -42,8 +42,9 @@ class BulletWorld {
   // Wakes every dynamic body touching or about to touch this one.
   void WakeNeighbours(const btRigidBody& body);
 
-  std::optional<BulletHit> RayCast(glm::vec3 from, glm::vec3 to) const;
-  std::optional<BulletHit> SphereCast(glm::vec3 from, glm::vec3 to, float radius) const;
+  // movingOnly leaves static and kinematic bodies out.
+  std::optional<BulletHit> RayCast(glm::vec3 from, glm::vec3 to, bool movingOnly) const;
+  std::optional<BulletHit> SphereCast(glm::vec3 from, glm::vec3 to, float radius, bool movingOnly) const;
 
  private:
   btDefaultCollisionConfiguration configuration_;
