@@ -196,7 +196,8 @@ void MeshPass::DrawOpaque(const WorldView& view, DrawCounter& counter) {
   glEnable(GL_CULL_FACE);
   glDisable(GL_BLEND);
   glEnable(GL_STENCIL_TEST);
-  glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+  // Hidden parts of an outlined mesh count too, so its outline rings the whole silhouette.
+  glStencilOp(GL_KEEP, GL_REPLACE, GL_REPLACE);
   const GlProgram* current = nullptr;
   for (const Group& group : opaque_) {
     const GlProgram* program = group.material == Material::LitPicture ? litPicture_.get() : litColor_.get();

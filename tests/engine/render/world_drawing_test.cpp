@@ -125,6 +125,22 @@ TEST_F(WorldDrawing, OutlineSurroundsOnlyTheHighlightedTile) {
   EXPECT_FALSE(isOutline(WorldPixel(image, frame, {1.5f + 0.4f, 0.4f, 0})));
 }
 
+TEST_F(WorldDrawing, APartlyCoveredTileIsRingedNotFilled) {
+  Frame frame = FloorFrame();
+  frame.light.shadows.enabled = false;
+  MeshDraw highlighted = Tile({0, 0.2f, 0});
+  highlighted.outlineWidth = 0.12f;
+  highlighted.outlineColor = {1, 0, 1, 1};
+  frame.meshes.push_back(highlighted);
+  frame.meshes.push_back(Tile({0.5f, 0.6f, 0}));  // lies over the right half of the highlighted one
+  const Bitmap image = Draw(frame);
+
+  auto isOutline = [](glm::u8vec4 p) { return p.r > 200 && p.b > 200 && p.g < 60; };
+  // The covering tile's middle, over the hidden half, shows no outline colour; the ring still shows outside.
+  EXPECT_FALSE(isOutline(WorldPixel(image, frame, {0.3f, 0.8f, 0})));
+  EXPECT_TRUE(isOutline(WorldPixel(image, frame, {-0.56f, 0.4f, 0})));
+}
+
 TEST_F(WorldDrawing, TilesCostTheSameDrawCallsWhateverTheirNumber) {
   auto drawCalls = [&](int tiles) {
     Frame frame = FloorFrame();
