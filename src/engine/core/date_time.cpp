@@ -19,6 +19,12 @@ std::int64_t DaysFromCivil(int year, int month, int day) {
   return era * 146097 + dayOfEra - 719468 + 719162;
 }
 
+int DaysInMonth(int year, int month) {
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return month == 2 && leap ? 29 : kDays[month - 1];
+}
+
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
 bool ReadInt(std::string_view text, std::size_t& pos, std::size_t digits, int& out) {
@@ -65,7 +71,8 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
     std::string digits = "0." + std::string(text.substr(start, pos - start));
     std::from_chars(digits.data(), digits.data() + digits.size(), fraction);
   }
-  if (pos != text.size() || month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 59) {
+  if (pos != text.size() || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) || hour > 23 ||
+      minute > 59 || second > 59) {
     return std::nullopt;
   }
   return FromCivil(year, month, day, hour, minute, second + fraction);

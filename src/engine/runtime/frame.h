@@ -7,7 +7,8 @@ namespace engine::frame {
 // measured length; the driver passes 1/60 s.
 void Run(double realSeconds);
 
-// Forgets every piece of process-wide state: the world, routines, the clock, pending network requests.
+// Forgets the process-wide state of every engine module (the world, routines, tweens, the clock, physics, sound,
+// network requests, loaded content, preferences...), so that the next run or test starts as a fresh process would.
 void ResetProcessState();
 
 }  // namespace engine::frame

@@ -46,7 +46,7 @@ class World {
   T* FindComponent(bool includeInactive = false) const;
   template <typename T>
   std::vector<T*> FindComponents(bool includeInactive = false) const;
-  // A root's descendant by path "Root/Child", or an object whose path ends with the given one.
+  // A root or a root's descendant by its full path, "Root/Child/Grandchild"; null when there is none.
   SceneObject* FindObject(std::string_view path) const;
 
   // Destroys everything at once and forgets all state.

@@ -18,10 +18,10 @@ using engine::TouchPhase;
 
 std::vector<std::string> clicks;
 
-class Counter : public engine::Component {
+class ClickCounter : public engine::Component {
  public:
-  static void Reflect(engine::TypeInfo<Counter>& type) {
-    type.Base<engine::Component>().Method("Bump", &Counter::Bump);
+  static void Reflect(engine::TypeInfo<ClickCounter>& type) {
+    type.Base<engine::Component>().Method("Bump", &ClickCounter::Bump);
   }
   void Bump(std::string what) { clicks.push_back(std::move(what)); }
 };
@@ -30,7 +30,7 @@ class CanvasInputTest : public canvas_testing::CanvasTest {
  protected:
   void SetUp() override {
     CanvasTest::SetUp();
-    engine::types::Register<Counter>("Counter");
+    engine::types::Register<ClickCounter>("ClickCounter");
     clicks.clear();
   }
 
@@ -52,13 +52,13 @@ class CanvasInputTest : public canvas_testing::CanvasTest {
 
 TEST_F(CanvasInputTest, WiredButtonClicksOnceAndAPressAndReleaseInOneFrameTakeTwo) {
   WriteContent("scenes/taps.json", R"({"objects": [
-    {"name": "Counter", "components": [{"type": "Counter"}]},
+    {"name": "ClickCounter", "components": [{"type": "ClickCounter"}]},
     {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}], "children": [
       {"name": "Play", "components": [
          {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
           "anchoredPosition": [100, 100], "sizeDelta": [200, 100]},
          {"type": "Image", "sprite": "ui/panel", "imageType": "Sliced"},
-         {"type": "Button", "onClick": [{"target": "/Counter", "method": "Bump", "argument": "play"}]}],
+         {"type": "Button", "onClick": [{"target": "/ClickCounter", "method": "Bump", "argument": "play"}]}],
        "children": [{"name": "Label", "components": [
          {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
          {"type": "Text", "text": "Play", "fontSize": 40}]}]}

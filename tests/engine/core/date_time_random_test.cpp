@@ -25,6 +25,8 @@ TEST(DateTime, CivilFieldsRoundTripFromYearOne) {
   }
   EXPECT_EQ(DateTime::FromCivil(1, 1, 1).Micros(), 0);
   EXPECT_FALSE(DateTime::Parse("2026-13-01T00:00:00"));
+  EXPECT_FALSE(DateTime::Parse("2026-02-29"));
+  EXPECT_TRUE(DateTime::Parse("2028-02-29"));
   EXPECT_FALSE(DateTime::Parse("2026-01-01X"));
   EXPECT_EQ(DateTime::FromCivil(2026, 12, 31).AddSeconds(86400).ToIso(), "2027-01-01T00:00:00");
 }
