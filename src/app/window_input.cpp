@@ -63,6 +63,8 @@ void WindowInput::Handle(const engine::DeviceEvent& event) {
     case DeviceEventType::Quit: quit_ = true; break;
     case DeviceEventType::Pause: SetPaused(true); break;
     case DeviceEventType::Resume: SetPaused(false); break;
+    case DeviceEventType::FocusGained: engine::World::Get().SendFocus(true); break;
+    case DeviceEventType::FocusLost: engine::World::Get().SendFocus(false); break;
     case DeviceEventType::Resized: engine::SetScreenArea(event.size); break;
     case DeviceEventType::PointerDown: input.PointerDown(point); break;
     case DeviceEventType::PointerMove: input.PointerMove(point); break;

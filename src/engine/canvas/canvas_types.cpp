@@ -9,6 +9,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/layout_element.h"
 #include "engine/canvas/linear_layout_group.h"
+#include "engine/canvas/localized_text.h"
 #include "engine/canvas/mask.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/recycling_list.h"
@@ -85,6 +86,7 @@ void RegisterCanvasTypes() {
   types::Register<ScrollView>("ScrollView");
   types::Register<RecyclingList>("RecyclingList");
   types::Register<TextListSource>("TextListSource");
+  types::Register<LocalizedText>("LocalizedText");
   types::Register<TextField>("TextField");
   types::Register<TextLinks>("TextLinks");
 }

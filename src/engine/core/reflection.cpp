@@ -56,9 +56,12 @@ void TypeDesc::LoadFields(void* object, const Value& value, LoadContext& context
     LoadScope scope(context, key);
     field->load(object, member, context);
   }
+  if (afterLoad) afterLoad(object);
 }
 
 Value TypeDesc::SaveFields(const void* object, SaveContext& context) const {
+  // Gathering for a save may tidy the record's own state; the record stays the same one.
+  if (beforeSave) beforeSave(const_cast<void*>(object));
   Value out = Value::MakeObject();
   for (const FieldDesc& field : fields) out[field.name] = field.save(object, context);
   return out;

@@ -40,6 +40,9 @@ class TypeDesc {
   std::function<std::shared_ptr<void>()> makeRecord;
   // From an Object of this class to the pointer the field and method functions take.
   void* (*fromObject)(Object*) = nullptr;
+  // Run on a record just before its fields are written, and just after they have all been read.
+  std::function<void(void* object)> beforeSave;
+  std::function<void(void* object)> afterLoad;
   bool overridesUpdate = false;
   bool overridesLateUpdate = false;
   bool overridesFixedUpdate = false;
@@ -96,6 +99,12 @@ class TypeInfo {
                         }});
     }
     desc_.fields.insert(desc_.fields.begin(), fields.begin(), fields.end());
+    if (base->beforeSave) {
+      desc_.beforeSave = [hook = base->beforeSave](void* object) { hook(static_cast<B*>(static_cast<T*>(object))); };
+    }
+    if (base->afterLoad) {
+      desc_.afterLoad = [hook = base->afterLoad](void* object) { hook(static_cast<B*>(static_cast<T*>(object))); };
+    }
     for (const MethodDesc& method : base->methods) {
       desc_.methods.push_back(
           {method.name, method.arity, [invoke = method.invoke](void* object, std::span<const std::any> arguments) {
@@ -130,6 +139,17 @@ class TypeInfo {
                             [getter](const void* object, SaveContext& context) {
                               return FieldCodec<F>::Write((static_cast<const T*>(object)->*getter)(), context);
                             }});
+    return *this;
+  }
+
+  // A method run before the record's fields are written (to gather what they hold) and one run after all have
+  // been read (to rebuild what follows from them). A class's own hooks replace those of its base.
+  TypeInfo& BeforeSave(void (T::*method)()) {
+    desc_.beforeSave = [method](void* object) { (static_cast<T*>(object)->*method)(); };
+    return *this;
+  }
+  TypeInfo& AfterLoad(void (T::*method)()) {
+    desc_.afterLoad = [method](void* object) { (static_cast<T*>(object)->*method)(); };
     return *this;
   }
 

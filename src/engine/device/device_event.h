@@ -10,6 +10,8 @@ enum class DeviceEventType {
   Quit,    // the window was closed, or the process got SIGINT or SIGTERM
   Pause,   // minimised or sent to the background; frames keep running
   Resume,  // back from a pause
+  FocusGained,
+  FocusLost,  // another window took the keyboard and the pointer
   Resized,
   PointerDown,
   PointerMove,

@@ -208,7 +208,11 @@ void Window::TranslateWindowEvent(const void* sdlEvent) {
     case SDL_WINDOWEVENT_MINIMIZED: EnterPause(); break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED: LeavePause(); break;
-    case SDL_WINDOWEVENT_FOCUS_LOST: CancelPointer(); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: PushType(DeviceEventType::FocusGained); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      CancelPointer();
+      PushType(DeviceEventType::FocusLost);
+      break;
     case SDL_WINDOWEVENT_SIZE_CHANGED: Push({.type = DeviceEventType::Resized, .size = DrawableSize()}); break;
     default: break;
   }

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/assets/content_files.h"
+#include "engine/locale/localization.h"
 #include "engine/runtime/shared_content.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/world.h"
@@ -10,13 +11,14 @@
 
 namespace {
 
-// Every scene and template the game ships loads without a fault, sprites and references included.
+// Every scene and template the game ships loads without a fault, sprites, terms and references included.
 class ShippedContent : public testing_support::SceneTest {
  protected:
   void SetUp() override {
     SceneTest::SetUp();
     engine::content::SetRoots({"content", "built"});
     engine::LoadSharedContent();
+    engine::Localization::Get().Load();
   }
 };
 

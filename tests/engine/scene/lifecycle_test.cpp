@@ -32,6 +32,8 @@ class Recorder : public Component {
   void OnDisable() override { calls.push_back(tag + ".disable"); }
   void OnDestroy() override { calls.push_back(tag + ".destroy"); }
   void OnAppQuit() override { calls.push_back(tag + ".quit"); }
+  void OnAppFocus(bool focused) override { calls.push_back(tag + (focused ? ".focus" : ".blur")); }
+  void OnAppPause(bool paused) override { calls.push_back(tag + (paused ? ".pause" : ".resume")); }
 
   engine::Routine Tick() {
     while (true) {
@@ -119,6 +121,17 @@ TEST_F(Lifecycle, ThrowingComponentIsLoggedAndTheFrameGoesOn) {
   Add(object, "good");
   Frame();
   EXPECT_EQ(calls.back(), "good.update");
+}
+
+TEST_F(Lifecycle, FocusAndPauseReachActiveEnabledComponents) {
+  Add(World::Get().CreateObject("A"), "a");
+  Add(World::Get().CreateObject("B"), "b").SetEnabled(false);
+  calls.clear();
+  World::Get().SendFocus(false);
+  World::Get().SendPause(true);
+  World::Get().SendPause(false);
+  World::Get().SendFocus(true);
+  EXPECT_EQ(calls, (std::vector<std::string>{"a.blur", "a.pause", "a.resume", "a.focus"}));
 }
 
 TEST_F(Lifecycle, QuitReachesEveryoneBeforeAnyDestruction) {
