@@ -85,6 +85,7 @@ TEST_F(AudioContentTest, ReportsTheFileAndPlaceOfAFault) {
       {R"({"sounds": {"tap": {"clips": []}}})", "/sounds/tap/clips: a sound needs at least one clip"},
       {R"({"sounds": {"tap": {"volume": 1}}})", "/sounds/tap: a sound needs clips"},
       {R"({"sounds": {"tap": {"clips": "tap", "pitch": [1.2, 0.8]}}})", "/sounds/tap/pitch"},
+      {R"({"sounds": {"tap": {"clips": "../../secret"}}})", "a clip is named by its file name alone"},
       {R"({"sounds": {"tap": {"clips": "tap", "maxVoices": -1}}})", "/sounds/tap/maxVoices"},
       {R"({"sounds": {"tap": {"clips": 3}}})", "/sounds/tap/clips: expected text"},
       {R"({"sounds": [)", "parse error"},
