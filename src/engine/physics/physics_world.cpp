@@ -282,6 +282,19 @@ void PhysicsWorld::SetVelocity(BodyId id, glm::vec3 velocity) {
 
 void PhysicsWorld::AddVelocity(BodyId id, glm::vec3 delta) { SetVelocity(id, Velocity(id) + delta); }
 
+void PhysicsWorld::AddForce(BodyId id, glm::vec3 force) {
+  if (!IsFinite(force)) throw std::invalid_argument("a force must be finite");
+  const btRigidBody& body = *state_->bodies.Get(id).body;
+  AddVelocity(id, force * static_cast<float>(body.getInvMass() * state_->settings.stepSeconds));
+}
+
+void PhysicsWorld::AddTorque(BodyId id, glm::vec3 torque) {
+  if (!IsFinite(torque)) throw std::invalid_argument("a torque must be finite");
+  const btRigidBody& body = *state_->bodies.Get(id).body;
+  btVector3 change = body.getInvInertiaTensorWorld() * ToBullet(torque) * btScalar(state_->settings.stepSeconds);
+  SetAngularVelocity(id, AngularVelocity(id) + ToGlm(change));
+}
+
 glm::vec3 PhysicsWorld::AngularVelocity(BodyId id) const {
   return ToGlm(state_->bodies.Get(id).body->getAngularVelocity());
 }

@@ -55,6 +55,10 @@ class PhysicsWorld {
   void SetVelocity(BodyId id, glm::vec3 velocity);
   // Changes the velocity by delta whatever the body's mass.
   void AddVelocity(BodyId id, glm::vec3 delta);
+  // A force or torque acting for one fixed step (call it once a fixed step to keep pushing); by the body's mass
+  // and inertia.
+  void AddForce(BodyId id, glm::vec3 force);
+  void AddTorque(BodyId id, glm::vec3 torque);
   glm::vec3 AngularVelocity(BodyId id) const;
   void SetAngularVelocity(BodyId id, glm::vec3 radiansPerSecond);
 

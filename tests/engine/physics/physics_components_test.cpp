@@ -57,4 +57,15 @@ TEST_F(PhysicsComponents, CastsFindTheColliderAndSkipSwitchedOffOnes) {
   EXPECT_TRUE(crate_->GetComponent<engine::Collider>()->Body());
 }
 
+TEST_F(PhysicsComponents, AForceActsByMassOverOneFixedStep) {
+  Frame(240);
+  auto* body = crate_->GetComponent<engine::Rigidbody>();
+  engine::PhysicsScene::World().SetGravity({0, 0, 0});
+  body->SetVelocity({0, 0, 0});
+  body->AddForce({2 * 60, 0, 0});  // mass 2: one step of it adds 1 unit a second
+  EXPECT_NEAR(body->Velocity().x, 1.f, 1e-4f);
+  body->AddTorque({0, 5, 0});  // a unit cube of mass 2 has an inertia of 1/3 about y
+  EXPECT_NEAR(body->AngularVelocity().y, 5.f * 3.f / 60.f, 1e-3f);
+}
+
 }  // namespace

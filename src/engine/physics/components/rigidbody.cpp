@@ -36,6 +36,14 @@ void Rigidbody::AddVelocityChange(glm::vec3 delta) {
   if (Collider* collider = BodyCollider()) PhysicsScene::World().AddVelocity(collider->Body(), delta);
 }
 
+void Rigidbody::AddForce(glm::vec3 force) {
+  if (Collider* collider = BodyCollider()) PhysicsScene::World().AddForce(collider->Body(), force);
+}
+
+void Rigidbody::AddTorque(glm::vec3 torque) {
+  if (Collider* collider = BodyCollider()) PhysicsScene::World().AddTorque(collider->Body(), torque);
+}
+
 glm::vec3 Rigidbody::AngularVelocity() const {
   Collider* collider = BodyCollider();
   return collider ? PhysicsScene::World().AngularVelocity(collider->Body()) : glm::vec3(0);

@@ -20,6 +20,9 @@ class Rigidbody : public Component {
   void SetVelocity(glm::vec3 velocity);
   // Changes the velocity by delta whatever the mass, as an instant push.
   void AddVelocityChange(glm::vec3 delta);
+  // Pushes for one fixed step, by the body's mass (and inertia for a torque): call them from FixedUpdate.
+  void AddForce(glm::vec3 force);
+  void AddTorque(glm::vec3 torque);
   glm::vec3 AngularVelocity() const;
   void SetAngularVelocity(glm::vec3 radiansPerSecond);
   bool IsSleeping() const;
