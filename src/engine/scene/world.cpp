@@ -65,6 +65,10 @@ std::unique_ptr<SceneObject> World::DetachRoot(SceneObject& root) {
 }
 
 void World::ReplaceScene(std::string name, std::vector<std::unique_ptr<SceneObject>> roots) {
+  if (inFrame_) {
+    pendingScene_ = PendingScene{std::move(name), std::move(roots)};
+    return;
+  }
   std::vector<SceneObject*> old;
   for (const auto& root : roots_) {
     if (!root->kept_) old.push_back(root.get());
@@ -104,6 +108,7 @@ void World::Unlist(Component& component) {
 }
 
 void World::RunStarts() {
+  inFrame_ = true;
   std::vector<Handle<Component>> starting;
   starting.swap(pendingStarts_);
   for (const Handle<Component>& handle : starting) {
@@ -192,6 +197,12 @@ void World::FinishFrame() {
     }
   }
   for (auto* list : {&updates_, &lateUpdates_, &fixedUpdates_}) std::erase(*list, nullptr);
+  inFrame_ = false;
+  if (pendingScene_) {
+    PendingScene next = std::move(*pendingScene_);
+    pendingScene_.reset();
+    ReplaceScene(std::move(next.name), std::move(next.roots));
+  }
 }
 
 namespace {
@@ -242,6 +253,8 @@ void World::Reset() {
   fixedUpdates_.clear();
   pendingDestroy_.clear();
   sceneName_.clear();
+  inFrame_ = false;
+  pendingScene_.reset();
   onSceneLoaded.Clear();
   scheduler::SetHostCheck(HostMayRun);
 }

@@ -23,7 +23,8 @@ class World {
   void KeepAcrossLoads(SceneObject& root);
 
   // Destroys every root not kept across loads, attaches the new scene's roots, then tells onSceneLoaded; the new
-  // scene's start hooks run at the next frame's start.
+  // scene's start hooks run at the next frame's start. Asked during a frame (by a hook), the change waits for the
+  // frame's end, so that no caller is destroyed under its own feet.
   void ReplaceScene(std::string name, std::vector<std::unique_ptr<SceneObject>> roots);
   const std::string& SceneName() const { return sceneName_; }
   Event<const std::string&> onSceneLoaded;
@@ -75,6 +76,12 @@ class World {
   std::vector<Component*> fixedUpdates_;
   std::vector<Handle<Object>> pendingDestroy_;
   std::string sceneName_;
+  bool inFrame_ = false;
+  struct PendingScene {
+    std::string name;
+    std::vector<std::unique_ptr<SceneObject>> roots;
+  };
+  std::optional<PendingScene> pendingScene_;
 };
 
 template <typename T>

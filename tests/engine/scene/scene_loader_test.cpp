@@ -130,6 +130,25 @@ TEST_F(SceneFiles, CloneRemapsReferencesAndWiredEventsInsideTheCopy) {
   EXPECT_EQ(copy.Find("Title")->GetComponent<Label>()->text, "opened");
 }
 
+TEST_F(SceneFiles, ASceneChangeAskedByAHookWaitsForTheFramesEnd) {
+  WriteContent("scenes/first.json", R"({"objects": [{"name": "Door", "components": [{"type": "Panel",
+    "onOpen": [{"target": ".", "method": "Close"}]}]}]})");
+  WriteContent("scenes/second.json", R"({"objects": [{"name": "Room"}]})");
+  ASSERT_TRUE(engine::scene::LoadScene("first"));
+  Panel* door = World::Get().FindObject("Door")->GetComponent<Panel>();
+  door->onOpen.Add([door] {
+    engine::scene::LoadScene("second");
+    door->Close();  // still alive: the old scene stays until the frame ends
+  });
+  World::Get().RunStarts();
+  door->onOpen.Raise();
+  EXPECT_EQ(door->closed, 2);
+  EXPECT_TRUE(World::Get().FindObject("Door"));
+  World::Get().FinishFrame();
+  EXPECT_FALSE(World::Get().FindObject("Door"));
+  EXPECT_TRUE(World::Get().FindObject("Room"));
+}
+
 TEST_F(SceneFiles, AWiredCallThatThrowsIsLoggedAndTheOthersStillRun) {
   testing_support::ExpectLoggedError("broken on purpose");
   WriteContent("scenes/wired.json", R"({"objects": [{"name": "P", "components": [{"type": "Panel",
