@@ -6,6 +6,7 @@
 #include "engine/canvas/canvas_draw_context.h"
 #include "engine/canvas/canvas_drawing.h"
 #include "engine/canvas/canvas_input.h"
+#include "engine/canvas/immediate_drawing.h"
 #include "engine/canvas/layout_rebuilder.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/scene/world.h"
@@ -60,6 +61,7 @@ void CanvasSystem::BuildDrawList(CanvasDrawList& list) const {
     CanvasDrawContext context{list};
     DrawCanvasTree(canvas->Owner(), context);
   }
+  immediate::AppendTo(list, screenSize_);
 }
 
 std::vector<Canvas*> CanvasSystem::SortedCanvases() const {
@@ -81,6 +83,7 @@ std::vector<Canvas*> CanvasSystem::SortedCanvases() const {
 }
 
 void CanvasSystem::Reset() {
+  immediate::Clear();
   screenSize_ = {750, 1334};
   screenOrigin_ = {0, 0};
   input_->Reset();

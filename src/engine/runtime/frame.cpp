@@ -10,6 +10,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/canvas/canvas_input.h"
 #include "engine/canvas/canvas_system.h"
+#include "engine/canvas/immediate_drawing.h"
 #include "engine/canvas/sprite_info.h"
 #include "engine/canvas/text_metrics.h"
 #include "engine/core/log.h"
@@ -105,6 +106,7 @@ namespace frame {
 
 void Run(double realSeconds) {
   time::Advance(realSeconds);
+  immediate::Clear();
   RunPostedWork();
   if (HttpSlot()) HttpSlot()->Poll();
   World& world = World::Get();

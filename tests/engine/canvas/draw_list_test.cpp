@@ -4,6 +4,7 @@
 #include "engine/canvas/canvas_fixture.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/immediate_drawing.h"
 #include "engine/canvas/mask.h"
 #include "engine/canvas/text.h"
 
@@ -126,3 +127,20 @@ TEST_F(DrawListTest, SlicedBordersShrinkWithTheObjectLikeTheRestOfThePicture) {
 }
 
 }  // namespace
+
+TEST(ImmediateDrawing, BoxesAndLabelsOfAFrameDrawOnTopUntilTheNextFrame) {
+  engine::immediate::Clear();
+  engine::immediate::Box({{10, 20}, {100, 40}}, {0, 0, 0, 0.5f});
+  engine::immediate::Label({{10, 20}, {100, 40}}, "60 fps");
+  engine::CanvasDrawList list;
+  engine::immediate::AppendTo(list, {1500, 2668});
+  ASSERT_EQ(list.items.size(), 3u);
+  const auto& layer = std::get<engine::CanvasLayerItem>(list.items[0]);
+  EXPECT_EQ(layer.scaleFactor, 2.f);
+  EXPECT_EQ(layer.size, glm::vec2(750, 1334));
+  EXPECT_EQ(std::get<engine::CanvasTextItem>(list.items[2]).text, "60 fps");
+  engine::immediate::Clear();
+  engine::CanvasDrawList next;
+  engine::immediate::AppendTo(next, {1500, 2668});
+  EXPECT_TRUE(next.items.empty());
+}
