@@ -72,6 +72,13 @@ std::vector<const TypeDesc*> All();
 
 }  // namespace types
 
+template <typename F>
+struct IsHandleField : std::false_type {};
+template <typename U>
+struct IsHandleField<Handle<U>> : std::true_type {};
+template <typename U>
+struct IsHandleField<std::vector<Handle<U>>> : std::true_type {};
+
 template <typename T>
 concept Reflected = requires(TypeInfo<T>& info) { T::Reflect(info); };
 
@@ -130,6 +137,9 @@ class TypeInfo {
   template <typename G, typename S>
   TypeInfo& Property(std::string_view name, G (T::*getter)() const, void (T::*setter)(S)) {
     using F = std::remove_cvref_t<G>;
+    // A reference is resolved after the whole file is read, through the address it was read into: a field, not a
+    // temporary handed to a setter.
+    static_assert(!IsHandleField<F>::value, "reference fields are plain fields, not properties");
     desc_.fields.push_back({std::string(name),
                             [setter](void* object, const Value& value, LoadContext& context) {
                               F field{};
