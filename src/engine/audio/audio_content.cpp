@@ -169,8 +169,18 @@ SoundDatabase LoadSoundDatabase(const std::filesystem::path& file, ClipLibrary& 
   return database;
 }
 
+void LoadAudioContent(AudioSystem& audio, const std::filesystem::path& folder, ClipLibrary clips);
+
 void LoadAudioContent(AudioSystem& audio, const std::filesystem::path& folder,
                       const std::filesystem::path& clipFolder) {
+  LoadAudioContent(audio, folder, ClipLibrary(clipFolder));
+}
+
+void LoadAudioContent(AudioSystem& audio, const std::filesystem::path& folder, ClipFinder findClip) {
+  LoadAudioContent(audio, folder, ClipLibrary(std::move(findClip)));
+}
+
+void LoadAudioContent(AudioSystem& audio, const std::filesystem::path& folder, ClipLibrary clips) {
   std::vector<std::filesystem::path> files;
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
@@ -179,7 +189,6 @@ void LoadAudioContent(AudioSystem& audio, const std::filesystem::path& folder,
   if (error) throw AudioError(fmt::format("Cannot read the audio content in {}: {}", folder.string(), error.message()));
   std::ranges::sort(files);
   if (std::filesystem::exists(folder / kMixerFile)) LoadMixerLayout(folder / kMixerFile, audio.GetMixer());
-  ClipLibrary clips(clipFolder);
   for (const std::filesystem::path& file : files) {
     if (file.filename() == kMixerFile) continue;
     audio.AddDatabase(file.stem().string(), LoadSoundDatabase(file, clips, audio.GetMixer()));

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/audio/clip_library.h"
 #include "engine/audio/sound_database.h"
 
 namespace engine {
@@ -26,5 +27,7 @@ SoundDatabase LoadSoundDatabase(const std::filesystem::path& file, ClipLibrary& 
 // A folder of audio content: "mixer.json" lays out the mixer, and every other JSON file is a database named for its
 // stem, with clips read from the clip folder.
 void LoadAudioContent(AudioSystem& audio, const std::filesystem::path& folder, const std::filesystem::path& clipFolder);
+// The same, with clips found by name wherever the finder says (the content folders, with their overlays).
+void LoadAudioContent(AudioSystem& audio, const std::filesystem::path& folder, ClipFinder findClip);
 
 }  // namespace engine

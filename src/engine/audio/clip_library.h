@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -10,16 +11,20 @@ namespace engine {
 
 class AudioClip;
 
-// The wave files of one folder by name, each read once and shared.
+// Where the wave file of a clip name is.
+using ClipFinder = std::function<std::filesystem::path(std::string_view name)>;
+
+// Wave files by name, each read once and shared: NAME.wav of one folder, or wherever a finder says.
 class ClipLibrary {
  public:
-  explicit ClipLibrary(std::filesystem::path folder) : folder_(std::move(folder)) {}
+  explicit ClipLibrary(std::filesystem::path folder);
+  explicit ClipLibrary(ClipFinder finder) : finder_(std::move(finder)) {}
 
   // The clip in NAME.wav; throws AudioError when it cannot be read.
   std::shared_ptr<const AudioClip> Get(std::string_view name);
 
  private:
-  std::filesystem::path folder_;
+  ClipFinder finder_;
   std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> clips_;
 };
 

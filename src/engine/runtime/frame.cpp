@@ -84,13 +84,17 @@ void StartAudio(AudioOutput output) {
   audio = std::make_unique<AudioSystem>(output);
   audio->SetRandom([](float low, float high) { return random::Range(low, high); });
   std::optional<std::filesystem::path> mixer = content::Find("sounds/library/mixer.json");
-  std::optional<std::filesystem::path> clip = content::Find("sounds/button.wav");
-  if (!mixer || !clip) {
+  if (!mixer) {
     LogWarning("No sound library in the content folders; the game stays silent");
     return;
   }
+  // Clips come from the content folders like everything else, so an overlay can replace one.
+  auto findClip = [](std::string_view name) {
+    std::string path = "sounds/" + std::string(name) + ".wav";
+    return content::Find(path).value_or(std::filesystem::path(path));
+  };
   try {
-    LoadAudioContent(*audio, mixer->parent_path(), clip->parent_path());
+    LoadAudioContent(*audio, mixer->parent_path(), findClip);
   } catch (const std::exception& error) {
     // A broken sound file is a content fault like any other: reported once, and the game plays on silently.
     LogError("{}", error.what());
