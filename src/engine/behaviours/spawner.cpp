@@ -1,5 +1,6 @@
 #include "engine/behaviours/spawner.h"
 
+#include "engine/assets/content_files.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/physics/components/rigidbody.h"
@@ -10,7 +11,7 @@ namespace engine {
 
 void Spawner::Reflect(TypeInfo<Spawner>& type) {
   type.Base<Component>()
-      .Field("template", &Spawner::templateName)
+      .Property("template", &Spawner::TemplateName, &Spawner::SetTemplateName)
       .Field("container", &Spawner::container)
       .Field("count", &Spawner::count)
       .Field("perSecond", &Spawner::perSecond)
@@ -19,6 +20,11 @@ void Spawner::Reflect(TypeInfo<Spawner>& type) {
       .Field("pictures", &Spawner::pictures)
       .Field("pourOnStart", &Spawner::pourOnStart)
       .Method("Pour", &Spawner::Pour);
+}
+
+void Spawner::SetTemplateName(std::string name) {
+  if (!content::Find("templates/" + name + ".json")) throw std::invalid_argument("no template \"" + name + "\"");
+  templateName = std::move(name);
 }
 
 void Spawner::Start() {
@@ -46,7 +52,7 @@ void Spawner::SpawnOne() {
   copy.SetName(copy.Name() + "_" + std::to_string(spawned_++));
   if (!pictures.empty()) {
     if (auto* renderer = copy.GetComponent<MeshRenderer>()) {
-      const std::string& picture =
+      const SpriteName& picture =
           pictures[static_cast<std::size_t>(random::Range(0, static_cast<int>(pictures.size())))];
       renderer->frontPicture = picture;
       renderer->backPicture = picture;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/canvas/sprite_info.h"
 #include "engine/core/routine.h"
 #include "engine/scene/component.h"
 
@@ -15,6 +16,9 @@ class Spawner : public Component {
   static void Reflect(TypeInfo<Spawner>& type);
 
   void Start() override;
+  const std::string& TemplateName() const { return templateName; }
+  // A name that no template file has is a load error.
+  void SetTemplateName(std::string name);
   // Pours again, as many as `count`, under `container` (or beside the spawner).
   void Pour();
   int Spawned() const { return spawned_; }
@@ -25,7 +29,7 @@ class Spawner : public Component {
   float perSecond = 50;
   glm::vec3 spread{0.3f, 0, 0.3f};
   glm::vec3 velocity{0, -15, 0};
-  std::vector<std::string> pictures;
+  std::vector<SpriteName> pictures;
   bool pourOnStart = true;
 
  private:

@@ -54,7 +54,12 @@ void TypeDesc::LoadFields(void* object, const Value& value, LoadContext& context
       continue;
     }
     LoadScope scope(context, key);
-    field->load(object, member, context);
+    try {
+      field->load(object, member, context);
+    } catch (const std::invalid_argument& refused) {
+      // A setter that refuses a value names the fault; the file and the place come from here.
+      context.Fail(refused.what());
+    }
   }
   if (afterLoad) afterLoad(object);
 }

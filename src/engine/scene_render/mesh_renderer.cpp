@@ -16,7 +16,7 @@ void MeshRenderer::Reflect(TypeInfo<MeshRenderer>& type) {
   RegisterEnum<Material>(
       {{"LitColor", Material::LitColor}, {"LitPicture", Material::LitPicture}, {"UnlitSprite", Material::UnlitSprite}});
   type.Base<Component>()
-      .Field("mesh", &MeshRenderer::mesh)
+      .Property("mesh", &MeshRenderer::Mesh, &MeshRenderer::SetMesh)
       .Field("material", &MeshRenderer::material)
       .Field("color", &MeshRenderer::color)
       .Field("frontPicture", &MeshRenderer::frontPicture)
@@ -26,6 +26,18 @@ void MeshRenderer::Reflect(TypeInfo<MeshRenderer>& type) {
 }
 
 const std::vector<MeshRenderer*>& MeshRenderer::Visible() { return VisibleList(); }
+
+const std::vector<std::string>& BuiltInMeshes() {
+  static const std::vector<std::string> names = {"tile", "box", "quad"};
+  return names;
+}
+
+void MeshRenderer::SetMesh(std::string name) {
+  if (std::find(BuiltInMeshes().begin(), BuiltInMeshes().end(), name) == BuiltInMeshes().end()) {
+    throw std::invalid_argument("there is no built-in mesh \"" + name + "\"");
+  }
+  mesh = std::move(name);
+}
 
 void MeshRenderer::OnEnable() { VisibleList().push_back(this); }
 

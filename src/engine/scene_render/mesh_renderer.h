@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/canvas/sprite_info.h"
 #include "engine/core/color.h"
 #include "engine/render/frame.h"
 #include "engine/scene/component.h"
@@ -18,15 +19,21 @@ class MeshRenderer : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  const std::string& Mesh() const { return mesh; }
+  void SetMesh(std::string name);
 
+  // One of BuiltInMeshes(); another name is a load error.
   std::string mesh = "box";
   Material material = Material::LitColor;
   Color color;
-  std::string frontPicture;
-  std::string backPicture;
+  SpriteName frontPicture;
+  SpriteName backPicture;
   bool castsShadow = true;
   bool receivesShadow = true;
 };
+
+// The meshes the engine makes itself.
+const std::vector<std::string>& BuiltInMeshes();
 
 // The highlight around a mesh's silhouette: its width tweens; switching the component off hides it.
 class MeshOutline : public Component {

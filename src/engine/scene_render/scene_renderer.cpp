@@ -83,10 +83,10 @@ void SceneRenderer::AddMesh(Frame& frame, const MeshRenderer& renderer) {
   draw.color = Vec(renderer.color);
   draw.castsShadow = renderer.castsShadow;
   draw.receivesShadow = renderer.receivesShadow;
-  if (const AtlasSprite* front = sprites::Find(renderer.frontPicture)) {
+  if (const AtlasSprite* front = sprites::Find(renderer.frontPicture.name)) {
     draw.texture = AtlasTexture(front->atlas);
     draw.frontPicture = Region(*front);
-    const AtlasSprite* back = sprites::Find(renderer.backPicture);
+    const AtlasSprite* back = sprites::Find(renderer.backPicture.name);
     draw.backPicture = back && back->atlas == front->atlas ? Region(*back) : draw.frontPicture;
   } else if (draw.material == Material::LitPicture) {
     draw.material = Material::LitColor;

@@ -42,4 +42,25 @@ TEST_F(ShippedContent, EveryTemplateAndSceneLoads) {
   }
 }
 
+TEST_F(ShippedContent, NamesOfMeshesTemplatesAndPicturesAreCheckedAtLoad) {
+  struct Case {
+    const char* component;
+    const char* message;
+  };
+  for (Case c :
+       {Case{R"({"type": "MeshRenderer", "mesh": "cube"})", "/mesh: there is no built-in mesh \"cube\""},
+        Case{R"({"type": "MeshRenderer", "frontPicture": "tile_unicorn_cake"})",
+             "/frontPicture: unknown sprite \"tile_unicorn_cake\""},
+        Case{R"({"type": "Spawner", "template": "sample/tiel"})", "/template: no template \"sample/tiel\""},
+        Case{R"({"type": "Spawner", "pictures": ["tile_fox", "tile_wolf"]})", "/pictures/1: unknown sprite"}}) {
+    engine::Value entry = engine::ParseJson(std::string(R"({"components": [)") + c.component + "]}");
+    try {
+      engine::scene::BuildObject(entry, "check.json");
+      ADD_FAILURE() << c.component;
+    } catch (const engine::LoadError& error) {
+      EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+    }
+  }
+}
+
 }  // namespace
