@@ -1,7 +1,6 @@
 #include "engine/audio/audio_content.h"
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <fstream>
@@ -13,12 +12,11 @@
 #include "engine/audio/audio_system.h"
 #include "engine/audio/clip_library.h"
 #include "engine/audio/mixer.h"
+#include "engine/core/value.h"
 
 namespace engine {
 
 namespace {
-
-using Json = nlohmann::ordered_json;
 
 constexpr std::string_view kMixerFile = "mixer.json";
 
@@ -35,53 +33,54 @@ struct Place {
   }
 };
 
-Json ReadJson(const std::filesystem::path& file) {
-  std::ifstream stream(file);
+Value ReadJson(const std::filesystem::path& file) {
+  std::ifstream stream(file, std::ios::binary);
   if (!stream) throw AudioError(fmt::format("Cannot open {}", file.string()));
+  std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
   try {
-    return Json::parse(stream);
-  } catch (const Json::parse_error& error) {
+    return ParseJson(text);
+  } catch (const JsonError& error) {
     throw AudioError(fmt::format("{}: {}", file.string(), error.what()));
   }
 }
 
-void CheckObject(const Json& value, const Place& place, std::initializer_list<std::string_view> fields) {
-  if (!value.is_object()) place.Fail("expected an object");
-  for (const auto& [key, member] : value.items()) {
+void CheckObject(const Value& value, const Place& place, std::initializer_list<std::string_view> fields) {
+  if (!value.IsObject()) place.Fail("expected an object");
+  for (const auto& [key, member] : value.AsObject()) {
     if (std::ranges::find(fields, key) == fields.end()) place.Child(key).Fail("unknown field");
   }
 }
 
-std::string ReadText(const Json& value, const Place& place) {
-  if (!value.is_string()) place.Fail("expected text");
-  return value.get<std::string>();
+std::string ReadText(const Value& value, const Place& place) {
+  if (!value.IsString()) place.Fail("expected text");
+  return value.AsString();
 }
 
-float ReadNumber(const Json& value, const Place& place) {
-  if (!value.is_number()) place.Fail("expected a number");
-  return value.get<float>();
+float ReadNumber(const Value& value, const Place& place) {
+  if (!value.IsNumber()) place.Fail("expected a number");
+  return static_cast<float>(value.AsFloat());
 }
 
-int ReadCount(const Json& value, const Place& place) {
-  if (!value.is_number_integer() || value.get<std::int64_t>() < 0 || value.get<std::int64_t>() > 1'000'000) {
+int ReadCount(const Value& value, const Place& place) {
+  if (!value.IsInt() || value.AsInt() < 0 || value.AsInt() > 1'000'000) {
     place.Fail("expected a whole number from 0");
   }
-  return value.get<int>();
+  return static_cast<int>(value.AsInt());
 }
 
 // One text or a list of texts.
-std::vector<std::string> ReadNames(const Json& value, const Place& place) {
-  if (value.is_string()) return {value.get<std::string>()};
-  if (!value.is_array()) place.Fail("expected text or a list of texts");
+std::vector<std::string> ReadNames(const Value& value, const Place& place) {
+  if (value.IsString()) return {value.AsString()};
+  if (!value.IsArray()) place.Fail("expected text or a list of texts");
   std::vector<std::string> names;
-  for (std::size_t i = 0; i < value.size(); ++i) names.push_back(ReadText(value[i], place.Item(i)));
+  for (std::size_t i = 0; i < value.Size(); ++i) names.push_back(ReadText(value[i], place.Item(i)));
   return names;
 }
 
-void ReadPitch(const Json& value, const Place& place, SoundDefinition& sound) {
-  if (value.is_number()) {
+void ReadPitch(const Value& value, const Place& place, SoundDefinition& sound) {
+  if (value.IsNumber()) {
     sound.pitchMin = sound.pitchMax = ReadNumber(value, place);
-  } else if (value.is_array() && value.size() == 2) {
+  } else if (value.IsArray() && value.Size() == 2) {
     sound.pitchMin = ReadNumber(value[0], place.Item(0));
     sound.pitchMax = ReadNumber(value[1], place.Item(1));
   } else {
@@ -90,15 +89,15 @@ void ReadPitch(const Json& value, const Place& place, SoundDefinition& sound) {
   if (!(sound.pitchMin > 0.f) || sound.pitchMax < sound.pitchMin) place.Fail("expected pitches above 0, lowest first");
 }
 
-void ReadGroup(const Json& value, const Place& place, Mixer& mixer) {
+void ReadGroup(const Value& value, const Place& place, Mixer& mixer) {
   CheckObject(value, place, {"name", "parent", "volume", "parameters"});
-  if (!value.contains("name")) place.Fail("a group needs a name");
+  if (!value.Contains("name")) place.Fail("a group needs a name");
   std::string name = ReadText(value["name"], place.Child("name"));
   std::string parent(Mixer::kMasterGroup);
-  if (value.contains("parent")) parent = ReadText(value["parent"], place.Child("parent"));
-  float volume = value.contains("volume") ? ReadNumber(value["volume"], place.Child("volume")) : 0.f;
+  if (value.Contains("parent")) parent = ReadText(value["parent"], place.Child("parent"));
+  float volume = value.Contains("volume") ? ReadNumber(value["volume"], place.Child("volume")) : 0.f;
   std::vector<std::string> parameters;
-  if (value.contains("parameters")) parameters = ReadNames(value["parameters"], place.Child("parameters"));
+  if (value.Contains("parameters")) parameters = ReadNames(value["parameters"], place.Child("parameters"));
   try {
     mixer.AddGroup(name, parent);
     mixer.SetGroupVolume(name, volume);
@@ -108,12 +107,12 @@ void ReadGroup(const Json& value, const Place& place, Mixer& mixer) {
   }
 }
 
-SoundDefinition ReadSound(const Json& value, const Place& place, const std::string& defaultGroup, ClipLibrary& clips,
+SoundDefinition ReadSound(const Value& value, const Place& place, const std::string& defaultGroup, ClipLibrary& clips,
                           const Mixer& mixer) {
   CheckObject(value, place, {"clips", "volume", "pitch", "group", "loop", "maxVoices", "priority"});
   SoundDefinition sound;
   sound.group = defaultGroup;
-  if (!value.contains("clips")) place.Fail("a sound needs clips");
+  if (!value.Contains("clips")) place.Fail("a sound needs clips");
   std::vector<std::string> names = ReadNames(value["clips"], place.Child("clips"));
   if (names.empty()) place.Child("clips").Fail("a sound needs at least one clip");
   for (const std::string& name : names) {
@@ -123,19 +122,19 @@ SoundDefinition ReadSound(const Json& value, const Place& place, const std::stri
       place.Child("clips").Fail(error.what());
     }
   }
-  if (value.contains("volume")) sound.volume = ReadNumber(value["volume"], place.Child("volume"));
+  if (value.Contains("volume")) sound.volume = ReadNumber(value["volume"], place.Child("volume"));
   if (sound.volume < 0.f) place.Child("volume").Fail("a volume cannot be negative");
-  if (value.contains("pitch")) ReadPitch(value["pitch"], place.Child("pitch"), sound);
-  if (value.contains("group")) sound.group = ReadText(value["group"], place.Child("group"));
+  if (value.Contains("pitch")) ReadPitch(value["pitch"], place.Child("pitch"), sound);
+  if (value.Contains("group")) sound.group = ReadText(value["group"], place.Child("group"));
   if (!mixer.HasGroup(sound.group)) place.Child("group").Fail(fmt::format("unknown mixer group {}", sound.group));
-  if (value.contains("loop")) {
-    if (!value["loop"].is_boolean()) place.Child("loop").Fail("expected true or false");
-    sound.loop = value["loop"].get<bool>();
+  if (value.Contains("loop")) {
+    if (!value["loop"].IsBool()) place.Child("loop").Fail("expected true or false");
+    sound.loop = value["loop"].AsBool();
   }
-  if (value.contains("maxVoices")) sound.maxVoices = ReadCount(value["maxVoices"], place.Child("maxVoices"));
-  if (value.contains("priority")) {
-    if (!value["priority"].is_number_integer()) place.Child("priority").Fail("expected a whole number");
-    sound.priority = value["priority"].get<int>();
+  if (value.Contains("maxVoices")) sound.maxVoices = ReadCount(value["maxVoices"], place.Child("maxVoices"));
+  if (value.Contains("priority")) {
+    if (!value["priority"].IsInt()) place.Child("priority").Fail("expected a whole number");
+    sound.priority = static_cast<int>(value["priority"].AsInt());
   }
   return sound;
 }
@@ -143,27 +142,27 @@ SoundDefinition ReadSound(const Json& value, const Place& place, const std::stri
 }  // namespace
 
 void LoadMixerLayout(const std::filesystem::path& file, Mixer& mixer) {
-  Json root = ReadJson(file);
+  Value root = ReadJson(file);
   Place place{file, ""};
   CheckObject(root, place, {"groups"});
-  if (!root.contains("groups")) return;
-  const Json& groups = root["groups"];
-  if (!groups.is_array()) place.Child("groups").Fail("expected a list");
-  for (std::size_t i = 0; i < groups.size(); ++i) ReadGroup(groups[i], place.Child("groups").Item(i), mixer);
+  if (!root.Contains("groups")) return;
+  const Value& groups = root["groups"];
+  if (!groups.IsArray()) place.Child("groups").Fail("expected a list");
+  for (std::size_t i = 0; i < groups.Size(); ++i) ReadGroup(groups[i], place.Child("groups").Item(i), mixer);
 }
 
 SoundDatabase LoadSoundDatabase(const std::filesystem::path& file, ClipLibrary& clips, const Mixer& mixer) {
-  Json root = ReadJson(file);
+  Value root = ReadJson(file);
   Place place{file, ""};
   CheckObject(root, place, {"group", "sounds"});
   std::string group(Mixer::kMasterGroup);
-  if (root.contains("group")) group = ReadText(root["group"], place.Child("group"));
+  if (root.Contains("group")) group = ReadText(root["group"], place.Child("group"));
   SoundDatabase database;
-  if (!root.contains("sounds")) return database;
-  const Json& sounds = root["sounds"];
+  if (!root.Contains("sounds")) return database;
+  const Value& sounds = root["sounds"];
   Place soundsPlace = place.Child("sounds");
-  if (!sounds.is_object()) soundsPlace.Fail("expected an object of sounds by name");
-  for (const auto& [name, sound] : sounds.items()) {
+  if (!sounds.IsObject()) soundsPlace.Fail("expected an object of sounds by name");
+  for (const auto& [name, sound] : sounds.AsObject()) {
     database.Add(name, ReadSound(sound, soundsPlace.Child(name), group, clips, mixer));
   }
   return database;

@@ -88,7 +88,7 @@ TEST_F(AudioContentTest, ReportsTheFileAndPlaceOfAFault) {
       {R"({"sounds": {"tap": {"clips": "../../secret"}}})", "a clip is named by its file name alone"},
       {R"({"sounds": {"tap": {"clips": "tap", "maxVoices": -1}}})", "/sounds/tap/maxVoices"},
       {R"({"sounds": {"tap": {"clips": 3}}})", "/sounds/tap/clips: expected text"},
-      {R"({"sounds": [)", "parse error"},
+      {R"({"sounds": [)", "line 1, column 13"},
   };
   std::filesystem::path file = folder.Path() / "Sfx.json";
   ClipLibrary library(clips());
