@@ -30,6 +30,8 @@ class CanvasPainter {
   // Replaces out with the list's drawing in pixels of the list's viewport, and uploads the glyphs it needs.
   // The renderer must draw it over that viewport alone (Frame::area), as the other overload arranges.
   void Paint(const CanvasDrawList& list, CanvasList& out);
+  // The atlas textures, shared with what draws effects in the world.
+  SpriteTextures& Sprites() { return sprites_; }
   // Paints into the frame's canvas and sets the frame's area to the list's viewport when that is not the
   // whole window (side bars).
   void Paint(const CanvasDrawList& list, Frame& frame);

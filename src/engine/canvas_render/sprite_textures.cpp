@@ -32,6 +32,12 @@ std::optional<PaintPicture> SpriteTextures::Find(const CanvasSpriteRef& picture)
   return PaintPicture{texture, RegionOf(sprites::UvRect(*sprite))};
 }
 
+TextureId SpriteTextures::AtlasTexture(int atlas) {
+  const auto& atlases = sprites::Atlases();
+  if (atlas < 0 || atlas >= static_cast<int>(atlases.size())) return {};
+  return AtlasTexture(atlases[static_cast<std::size_t>(atlas)].imagePath);
+}
+
 TextureId SpriteTextures::AtlasTexture(const std::string& imagePath) {
   if (auto found = textures_.find(imagePath); found != textures_.end()) return found->second;
   TextureId texture;

@@ -35,6 +35,8 @@ class SpriteTextures {
   std::optional<PaintPicture> Find(const CanvasSpriteRef& picture);
 
   int TextureCount() const { return static_cast<int>(textures_.size()); }
+  // The texture of a built atlas by its index, as world effects take it; none when it cannot be read.
+  TextureId AtlasTexture(int atlas);
 
  private:
   TextureId AtlasTexture(const std::string& imagePath);

@@ -12,7 +12,9 @@ namespace engine {
 FrameDrawer::FrameDrawer()
     : renderer_(std::make_unique<Renderer>()),
       scene_(std::make_unique<SceneRenderer>(*renderer_)),
-      painter_(std::make_unique<CanvasPainter>(*renderer_, SharedTextLayouts())) {}
+      painter_(std::make_unique<CanvasPainter>(*renderer_, SharedTextLayouts())) {
+  scene_->SetEffectTextures([this](int atlas) { return painter_->Sprites().AtlasTexture(atlas); });
+}
 
 // The painter and the scene's textures go before the renderer that made them.
 FrameDrawer::~FrameDrawer() {

@@ -63,16 +63,6 @@ TextureId SceneRenderer::AtlasTexture(int atlas) {
   return texture;
 }
 
-TextureId SceneRenderer::EffectTexture(int atlas) {
-  if (atlas < 0 || atlas >= static_cast<int>(sprites::Atlases().size())) return {};
-  TextureId& texture = Slot(effectTextures_, atlas);
-  if (!texture) {
-    std::shared_ptr<Bitmap> image = assets::Load<Bitmap>(sprites::Atlases()[static_cast<std::size_t>(atlas)].imagePath);
-    if (image) texture = renderer_.CreateTexture(*image, true);
-  }
-  return texture;
-}
-
 void SceneRenderer::AddMesh(Frame& frame, const MeshRenderer& renderer) {
   MeshId mesh = MeshNamed(renderer.mesh);
   if (!mesh) return;
@@ -107,7 +97,7 @@ void SceneRenderer::BuildWorld(Frame& frame) {
   if (SceneLight* light = SceneLight::Main()) frame.light = light->ToRenderLight();
   frame.meshes.reserve(MeshRenderer::Visible().size());
   for (const MeshRenderer* renderer : MeshRenderer::Visible()) AddMesh(frame, *renderer);
-  AtlasTextureLookup effects = [this](int atlas) { return EffectTexture(atlas); };
+  AtlasTextureLookup effects = [this](int atlas) { return effectTextures_ ? effectTextures_(atlas) : TextureId(); };
   AppendParticleBillboards(frame, effects);
   AppendWorldLines(frame, effects);
 }

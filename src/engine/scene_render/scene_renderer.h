@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,10 +19,11 @@ class SceneRenderer {
   // The world part of a frame for a viewport of this many pixels.
   void BuildWorld(Frame& frame);
   Renderer& GetRenderer() { return renderer_; }
-  // The renderer's texture of a built atlas, made on first use: for tile faces, with each picture's soft shadow
-  // baked in; for effects, as drawn.
+  // The renderer's texture of a built atlas for tile faces, with each picture's soft shadow baked in; made on first
+  // use.
   TextureId AtlasTexture(int atlas);
-  TextureId EffectTexture(int atlas);
+  // Where world effects (particles, lines) take their atlas textures from: the canvas's, as they are drawn.
+  void SetEffectTextures(std::function<TextureId(int atlas)> lookup) { effectTextures_ = std::move(lookup); }
 
  private:
   MeshId MeshNamed(const std::string& name);
@@ -32,7 +34,7 @@ class SceneRenderer {
   TextureId& Slot(std::vector<TextureId>& textures, int atlas);
 
   std::vector<TextureId> atlasTextures_;
-  std::vector<TextureId> effectTextures_;
+  std::function<TextureId(int atlas)> effectTextures_;
   std::vector<std::string> reported_;
 };
 
