@@ -34,53 +34,21 @@ void Text::SetStyle(const TextStyle& style) {
   MarkDirty();
 }
 
-void Text::SetFontSize(float size) {
-  TextStyle style = style_;
-  style.fontSize = size;
-  SetStyle(style);
-}
+void Text::SetFontSize(float size) { SetStyleField(&TextStyle::fontSize, size); }
 
-void Text::SetAlignment(Alignment alignment) {
-  TextStyle style = style_;
-  style.alignment = alignment;
-  SetStyle(style);
-}
+void Text::SetAlignment(Alignment alignment) { SetStyleField(&TextStyle::alignment, alignment); }
 
-void Text::SetWrap(bool wrap) {
-  TextStyle style = style_;
-  style.wrap = wrap;
-  SetStyle(style);
-}
+void Text::SetWrap(bool wrap) { SetStyleField(&TextStyle::wrap, wrap); }
 
-void Text::SetBestFit(bool bestFit) {
-  TextStyle style = style_;
-  style.bestFit = bestFit;
-  SetStyle(style);
-}
+void Text::SetBestFit(bool bestFit) { SetStyleField(&TextStyle::bestFit, bestFit); }
 
-void Text::SetMinFontSize(float size) {
-  TextStyle style = style_;
-  style.minFontSize = size;
-  SetStyle(style);
-}
+void Text::SetMinFontSize(float size) { SetStyleField(&TextStyle::minFontSize, size); }
 
-void Text::SetMaxFontSize(float size) {
-  TextStyle style = style_;
-  style.maxFontSize = size;
-  SetStyle(style);
-}
+void Text::SetMaxFontSize(float size) { SetStyleField(&TextStyle::maxFontSize, size); }
 
-void Text::SetLineSpacing(float spacing) {
-  TextStyle style = style_;
-  style.lineSpacing = spacing;
-  SetStyle(style);
-}
+void Text::SetLineSpacing(float spacing) { SetStyleField(&TextStyle::lineSpacing, spacing); }
 
-void Text::SetRichText(bool rich) {
-  TextStyle style = style_;
-  style.richText = rich;
-  SetStyle(style);
-}
+void Text::SetRichText(bool rich) { SetStyleField(&TextStyle::richText, rich); }
 
 glm::vec2 Text::Measure(float maxWidth) const {
   const TextMetrics* metrics = GetTextMetrics();

@@ -56,6 +56,14 @@ class Text : public Graphic, public LayoutItem {
   float FlexibleSize(int) const override { return -1; }
 
  private:
+  // Changes one setting of the style through SetStyle, which marks the layout only when something changed.
+  template <typename F>
+  void SetStyleField(F TextStyle::* field, F value) {
+    TextStyle style = style_;
+    style.*field = value;
+    SetStyle(style);
+  }
+
   void MarkDirty();
 
   std::string text_;

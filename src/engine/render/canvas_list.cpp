@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/render/ribbon.h"
+
 namespace engine {
 namespace {
 
@@ -220,34 +222,15 @@ void CanvasList::AddDimOverlay(const DimOverlay& overlay) {
 }
 
 void CanvasList::AddLine(const CanvasLine& line) {
-  const size_t count = line.points.size();
-  if (count < 2) return;
-  float total = 0;
-  for (size_t i = 1; i < count; ++i) total += glm::distance(line.points[i - 1], line.points[i]);
-  if (total <= 0) return;
-
-  std::vector<ShapeVertex> vertices;
-  float travelled = 0;
-  for (size_t i = 0; i < count; ++i) {
-    const glm::vec2 before = line.points[i > 0 ? i - 1 : i];
-    const glm::vec2 after = line.points[i + 1 < count ? i + 1 : i];
-    if (i > 0) travelled += glm::distance(line.points[i - 1], line.points[i]);
-    const glm::vec2 direction = after - before;
+  const std::span<const glm::vec2> points = line.points;
+  auto across = [points](std::size_t i, float width) {
+    const glm::vec2 direction = points[std::min(i + 1, points.size() - 1)] - points[i > 0 ? i - 1 : 0];
     const glm::vec2 side =
         glm::length(direction) > 0 ? glm::normalize(glm::vec2(-direction.y, direction.x)) : glm::vec2(0, 1);
-    const float width = line.widths.size() == count ? line.widths[i] : line.width;
-    const glm::vec4 color = line.colors.size() == count ? line.colors[i] : line.color;
-    const glm::vec2 offset = side * (width / 2);
-    const float u = line.region.x + line.region.z * travelled / total;
-    vertices.push_back({glm::vec3(line.points[i] + offset, 0), {u, line.region.y}, color});
-    vertices.push_back({glm::vec3(line.points[i] - offset, 0), {u, line.region.y + line.region.w}, color});
-  }
-  std::vector<std::uint32_t> indices;
-  for (std::uint32_t i = 0; i + 1 < count; ++i) {
-    const std::uint32_t a = i * 2;
-    indices.insert(indices.end(), {a, a + 1, a + 3, a, a + 3, a + 2});
-  }
-  geometry_.AddShape(vertices, indices, line.texture, line.blend);
+    return glm::vec3(side * (width / 2), 0);
+  };
+  AddRibbon(points, line.widths, line.width, line.colors, line.color, line.region, across, line.texture, line.blend,
+            geometry_);
 }
 
 void CanvasList::AddSprite(TextureId texture, glm::vec2 center, glm::vec2 size, float rotation, glm::vec4 color,

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/render/ribbon.h"
+
 namespace engine {
 namespace {
 
@@ -21,30 +23,14 @@ void AddBillboard(const Billboard& billboard, glm::vec3 right, glm::vec3 up, Qua
 }
 
 void AddLine(const WorldLine& line, glm::vec3 eye, QuadGeometry& geometry) {
-  const size_t count = line.points.size();
-  if (count < 2) return;
-  float total = 0;
-  for (size_t i = 1; i < count; ++i) total += glm::distance(line.points[i - 1], line.points[i]);
-  if (total <= 0) return;
-  std::vector<ShapeVertex> vertices;
-  float travelled = 0;
-  for (size_t i = 0; i < count; ++i) {
-    if (i > 0) travelled += glm::distance(line.points[i - 1], line.points[i]);
-    const glm::vec3 direction = line.points[std::min(i + 1, count - 1)] - line.points[i > 0 ? i - 1 : 0];
-    const float width = line.widths.size() == count ? line.widths[i] : line.width;
-    const glm::vec4 color = line.colors.size() == count ? line.colors[i] : line.color;
-    glm::vec3 side = glm::cross(direction, eye - line.points[i]);
-    side = glm::length(side) > 1e-6f ? glm::normalize(side) * (width / 2) : glm::vec3(0);
-    const float u = line.region.x + line.region.z * travelled / total;
-    vertices.push_back({line.points[i] + side, {u, line.region.y}, color});
-    vertices.push_back({line.points[i] - side, {u, line.region.y + line.region.w}, color});
-  }
-  std::vector<std::uint32_t> indices;
-  for (std::uint32_t i = 0; i + 1 < count; ++i) {
-    const std::uint32_t a = i * 2;
-    indices.insert(indices.end(), {a, a + 1, a + 3, a, a + 3, a + 2});
-  }
-  geometry.AddShape(vertices, indices, line.texture, line.blend);
+  const std::span<const glm::vec3> points = line.points;
+  auto across = [points, eye](std::size_t i, float width) {
+    const glm::vec3 direction = points[std::min(i + 1, points.size() - 1)] - points[i > 0 ? i - 1 : 0];
+    const glm::vec3 side = glm::cross(direction, eye - points[i]);
+    return glm::length(side) > 1e-6f ? glm::normalize(side) * (width / 2) : glm::vec3(0);
+  };
+  AddRibbon(points, line.widths, line.width, line.colors, line.color, line.region, across, line.texture, line.blend,
+            geometry);
 }
 
 }  // namespace
