@@ -20,6 +20,7 @@
 #include "engine/runtime/shared_content.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/world.h"
+#include "framework/framework_types.h"
 
 namespace app {
 namespace {
@@ -49,6 +50,7 @@ bool SetUpGame(const LaunchOptions& options, Sound sound) {
   engine::content::SetRoots(engine::content::StandardRoots(engine::ProgramFolder(), overlays));
   engine::assets::RegisterStandardLoaders();
   engine::RegisterEngineTypes();
+  orvix::RegisterFrameworkTypes();
   engine::random::Seed(options.seed.value_or(DefaultSeed()));
   StartCalendar(options);
   try {

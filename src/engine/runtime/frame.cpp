@@ -15,6 +15,7 @@
 #include "engine/canvas/text_metrics.h"
 #include "engine/core/log.h"
 #include "engine/core/main_thread.h"
+#include "engine/core/process_reset.h"
 #include "engine/core/random.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/time.h"
@@ -151,6 +152,7 @@ void ResetProcessState() {
   Fixed() = {};
   DiscardPostedWork();
   random::Seed(kDefaultSeed);
+  RunProcessResetSteps();
 }
 
 }  // namespace frame

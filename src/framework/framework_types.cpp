@@ -1,0 +1,7 @@
+#include "framework/framework_types.h"
+
+namespace orvix {
+
+void RegisterFrameworkTypes() {}
+
+}  // namespace orvix
