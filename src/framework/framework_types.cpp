@@ -1,7 +1,13 @@
 #include "framework/framework_types.h"
 
+#include "framework/data/data_types.h"
+#include "framework/startup/startup_types.h"
+
 namespace orvix {
 
-void RegisterFrameworkTypes() {}
+void RegisterFrameworkTypes() {
+  RegisterDataTypes();
+  RegisterStartupTypes();
+}
 
 }  // namespace orvix

@@ -1,0 +1,34 @@
+#include "framework/data/base_data.h"
+
+#include <limits>
+#include <stdexcept>
+#include <typeindex>
+
+#include "engine/core/load_context.h"
+#include "engine/core/random.h"
+
+namespace orvix {
+
+void BaseData::Reflect(engine::TypeInfo<BaseData>& type) {
+  type.Field("id", &BaseData::id).Field("name", &BaseData::name);
+}
+
+BaseData::BaseData(std::string name) : id(NewRecordId()), name(std::move(name)) {}
+
+int NewRecordId() { return engine::random::Range(0, std::numeric_limits<int>::max()); }
+
+std::shared_ptr<BaseData> BaseData::Clone() const {
+  const engine::TypeDesc* type = engine::types::Find(std::type_index(typeid(*this)));
+  if (!type || !type->makeRecord) throw std::logic_error(std::string("cannot copy unregistered record ") + name);
+  engine::SaveContext save;
+  engine::Value fields = type->SaveFields(this, save);
+  std::shared_ptr<void> made = type->makeRecord();
+  engine::LoadContext load("copy of " + type->name);
+  type->LoadFields(made.get(), fields, load);
+  // Records derive from BaseData alone and first, so the made record starts with its BaseData.
+  auto copy = std::static_pointer_cast<BaseData>(made);
+  copy->id = NewRecordId();
+  return copy;
+}
+
+}  // namespace orvix

@@ -1,0 +1,19 @@
+#include "framework/startup/startup_types.h"
+
+#include "framework/startup/global_config.h"
+
+namespace orvix {
+
+void RegisterStartupTypes() {
+  engine::RegisterEnum<LaunchEnvironment>({{"Local", LaunchEnvironment::Local},
+                                           {"Dev", LaunchEnvironment::Dev},
+                                           {"Live", LaunchEnvironment::Live},
+                                           {"Staging", LaunchEnvironment::Staging},
+                                           {"LocalNetwork", LaunchEnvironment::LocalNetwork}});
+  engine::types::Register<ProfileConfig>("ProfileConfig");
+  engine::types::Register<Profiles>("Profiles");
+  engine::types::Register<Language>("Language");
+  engine::types::Register<GlobalConfig>("GlobalConfig");
+}
+
+}  // namespace orvix
