@@ -3,6 +3,7 @@
 #include <chrono>
 #include <ctime>
 
+#include "app/build_profile.h"
 #include "engine/assets/asset_loaders.h"
 #include "engine/assets/content_files.h"
 #include "engine/assets/content_roots.h"
@@ -60,6 +61,7 @@ bool SetUpGame(const LaunchOptions& options, Sound sound) {
     engine::LogError("{}", error.what());
     return false;
   }
+  if (!ChooseBuildProfile(options.profile)) return false;
   engine::StartAudio(sound == Sound::Device ? engine::AudioOutput::Device : engine::AudioOutput::Silent);
   return engine::scene::LoadScene(options.scene.value_or(kFirstScene));
 }
