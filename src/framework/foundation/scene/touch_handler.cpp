@@ -96,7 +96,11 @@ engine::SceneObject& TouchHandler::TouchedObject() const {
 }
 
 std::optional<glm::vec3> TouchHandler::FollowedHit(const engine::Ray& ray, float reach) const {
-  if (usePlane) return TouchPlane::Ins()->RayHit(ray, reach);
+  if (usePlane) {
+    // No plane is made again once it has gone at shutdown.
+    TouchPlane* plane = TouchPlane::Ins();
+    return plane ? plane->RayHit(ray, reach) : std::nullopt;
+  }
   return NearestRayHit(TouchedObject(), ray, reach);
 }
 
@@ -118,7 +122,7 @@ void TouchHandler::Press(glm::vec2 point) {
   touchPosition = freeTouch ? object.Position() : hit->point;
   isTouched = true;
   onTouchBegan.Raise(data);
-  TouchPlane::Ins()->Owner().SetPosition(touchPosition);
+  if (TouchPlane* plane = TouchPlane::Ins()) plane->Owner().SetPosition(touchPosition);
 }
 
 void TouchHandler::Move(glm::vec2 point) {

@@ -194,4 +194,21 @@ TEST_F(Touches, APressOverACanvasControlIsNotSeenUnlessAskedFor) {
   EXPECT_EQ(order, (std::vector<std::string>{"began", "ended", "click"}));
 }
 
+TEST_F(Touches, ANamedCameraIsUsedWhenTheMainOneIsNotWanted) {
+  auto& side = engine::World::Get().CreateObject("Side").AddComponent<engine::SceneCamera>();
+  struct Case {
+    bool useMain;
+    std::string name;
+    engine::SceneCamera* expected;
+  };
+  for (const Case& c : {Case{true, "Side", camera}, Case{false, "Side", &side}, Case{false, "Nowhere", camera},
+                        Case{false, "", camera}}) {
+    auto& other = handler->Owner().AddComponent<TouchHandler>([&c](TouchHandler& h) {
+      h.useMainCamera = c.useMain;
+      h.camera = c.name;
+    });
+    EXPECT_EQ(other.GetCamera(), c.expected) << c.useMain << " " << c.name;
+  }
+}
+
 }  // namespace test_touch
