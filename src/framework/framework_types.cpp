@@ -1,16 +1,14 @@
 #include "framework/framework_types.h"
 
 #include "framework/data/data_types.h"
-#include "framework/foundation/components/register_component_types.h"
-#include "framework/foundation/values/range.h"
+#include "framework/foundation/foundation_types.h"
 #include "framework/startup/startup_types.h"
 
 namespace orvix {
 
 void RegisterFrameworkTypes() {
   RegisterDataTypes();
-  RegisterValueTypes();
-  RegisterComponentTypes();
+  RegisterFoundationTypes();
   RegisterStartupTypes();
 }
 
