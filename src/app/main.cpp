@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr double kLongestFrame = 0.1;
-
 int Run(const app::LaunchOptions& options) {
   std::unique_ptr<engine::Window> window;
   try {
@@ -29,7 +27,7 @@ int Run(const app::LaunchOptions& options) {
   auto last = std::chrono::steady_clock::now();
   while (input.Pump()) {
     auto now = std::chrono::steady_clock::now();
-    double seconds = std::min(std::chrono::duration<double>(now - last).count(), kLongestFrame);
+    double seconds = std::chrono::duration<double>(now - last).count();
     last = now;
     engine::frame::Run(seconds);
     drawer.Draw(window->DrawableSize());

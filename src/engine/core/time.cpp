@@ -53,8 +53,9 @@ void Advance(double realSeconds) {
   realSeconds = std::max(realSeconds, 0.0);
   state.realDelta = static_cast<float>(realSeconds);
   state.realSeconds += realSeconds;
-  state.delta = static_cast<float>(realSeconds * state.scale);
-  state.seconds += realSeconds * state.scale;
+  const double gameSeconds = std::min(realSeconds, kLongestGameStep) * state.scale;
+  state.delta = static_cast<float>(gameSeconds);
+  state.seconds += gameSeconds;
   ++state.frame;
 }
 

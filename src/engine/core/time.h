@@ -33,7 +33,11 @@ void SetNow(DateTime now, double utcOffsetSeconds);
 // Moves calendar time only, as a player who changes the phone's clock.
 void JumpCalendar(double seconds);
 
-// Called once a frame by the frame loop, before anything reads the clock.
+// The longest step of game time one frame may take: after a hitch (a stall, a minimised window) the game goes on
+// from where it was instead of leaping, while real and calendar time keep up with the truth.
+constexpr double kLongestGameStep = 0.1;
+
+// Called once a frame by the frame loop with the frame's true length, before anything reads the clock.
 void Advance(double realSeconds);
 void Reset();
 
