@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/locale/localization.h"
+#include "framework/foundation/text/string_ext.h"
 
 namespace orvix {
 
@@ -73,12 +73,7 @@ LaunchEnvironment GlobalConfig::Environment() const { return RequireProfile().en
 
 std::string GlobalConfig::FindLanguageText(std::string_view code) const {
   for (const Language& language : languages) {
-    if (language.code != code) continue;
-    const engine::Localization& localization = engine::Localization::Get();
-    if (language.text.starts_with("TXT_") && localization.HasTerm(language.text)) {
-      return localization.Translate(language.text);
-    }
-    return language.text;
+    if (language.code == code) return StringExt::ToLocalized(language.text, true);
   }
   return "English";
 }
