@@ -7,6 +7,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "engine/device/data_directory.h"
 #include "framework/framework_test.h"
 #include "framework/startup/remote_config/backend_config_provider.h"
 #include "framework/startup/remote_config/default_config_provider.h"
@@ -133,6 +134,41 @@ TEST_F(RemoteConfigTest, TheDefaultProviderAnswersOnlyDefaults) {
   EXPECT_EQ(RemoteConfig::GetString("text", "none"), "none");
   EXPECT_EQ(RemoteConfig::Get("tuning", RemoteTuning{}).speed, 1.5);
   EXPECT_TRUE(service->defaults.empty());
+}
+
+}  // namespace
+}  // namespace orvix
+
+namespace orvix {
+namespace {
+
+class RemoteConfigStandIn : public testing_support::FrameworkTest {
+ protected:
+  void SetUp() override {
+    FrameworkTest::SetUp();
+    engine::SetDataDirectory(contentDir_ / "data");
+  }
+  void TearDown() override {
+    engine::SetDataDirectory({});
+    FrameworkTest::TearDown();
+  }
+};
+
+TEST_F(RemoteConfigStandIn, InitFetchesTheContentValuesAndTheNextRunStartsWithThem) {
+  WriteContent("settings/remote_config.json", R"({"level_complete_tutorial": 3, "bonus_time": 12.5})");
+  std::vector<bool> reports;
+  BackendConfigProvider::SetBackendHooks({nullptr, [&](bool fetched) { reports.push_back(fetched); }});
+  RemoteConfig::Init();
+  EXPECT_EQ(RemoteConfig::GetInt("level_complete_tutorial", 5), 5);
+  Frame(3);
+  EXPECT_EQ(reports, std::vector<bool>{true});
+  EXPECT_EQ(RemoteConfig::GetInt("level_complete_tutorial", 5), 3);
+
+  // A fresh process reads what the last one activated, before any fetch.
+  engine::frame::ResetProcessState();
+  WriteContent("settings/remote_config.json", "{}");
+  RemoteConfig::Init();
+  EXPECT_EQ(RemoteConfig::GetDouble("bonus_time", 1), 12.5);
 }
 
 }  // namespace
