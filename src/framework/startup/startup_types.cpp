@@ -1,6 +1,9 @@
 #include "framework/startup/startup_types.h"
 
+#include "framework/startup/connectivity/connectivity_types.h"
+#include "framework/startup/dispatch/dispatch_types.h"
 #include "framework/startup/global_config.h"
+#include "framework/startup/pool/pool_types.h"
 
 namespace orvix {
 
@@ -14,6 +17,9 @@ void RegisterStartupTypes() {
   engine::types::Register<Profiles>("Profiles");
   engine::types::Register<Language>("Language");
   engine::types::Register<GlobalConfig>("GlobalConfig");
+  RegisterDispatchTypes();
+  RegisterPoolTypes();
+  RegisterConnectivityTypes();
 }
 
 }  // namespace orvix

@@ -9,6 +9,7 @@
 #include "engine/core/task.h"
 #include "engine/core/value.h"
 #include "engine/net/http_request.h"
+#include "framework/foundation/platform/serialize_helper.h"
 #include "framework/online/rest/request_value.h"
 #include "framework/online/rest/web_form.h"
 #include "framework/online/rest/web_request_builder.h"
@@ -72,8 +73,7 @@ engine::Task<T> RestAPI::POST(std::string requestUrl, RequestPairs data) {
 template <typename T>
 std::string RestAPI::Serialize(const T& t) {
   try {
-    engine::SaveContext context;
-    return engine::ToJson(engine::FieldCodec<T>::Write(t, context));
+    return SerializeHelper::Serialize(t);
   } catch (const std::exception&) {
     return {};
   }
@@ -81,16 +81,7 @@ std::string RestAPI::Serialize(const T& t) {
 
 template <typename T>
 T RestAPI::Deserialize(std::string_view json) {
-  engine::Value parsed = engine::ParseJson(json);
-  T result{};
-  engine::LoadContext context("response");
-  context.SetStrict(false);
-  try {
-    engine::FieldCodec<T>::Read(parsed, result, context);
-  } catch (const engine::LoadError&) {
-    // A reply of another shape is not an error: the caller gets what fitted.
-  }
-  return result;
+  return SerializeHelper::Deserialize<T>(json);
 }
 
 }  // namespace orvix
