@@ -9,6 +9,7 @@
 #include "engine/runtime/frame.h"
 #include "engine/runtime/frame_drawer.h"
 #include "engine/runtime/screen_area.h"
+#include "framework/foundation/platform/app_display.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ int Run(const app::LaunchOptions& options) {
   engine::FrameDrawer drawer;
   engine::SetScreenArea(window->DrawableSize());
   if (!app::SetUpGame(options, app::Sound::Device)) return 1;
+  orvix::app_display::SetScreenDpi(window->ScreenDpi());
   app::WindowInput input(*window);
   auto last = std::chrono::steady_clock::now();
   while (input.Pump()) {

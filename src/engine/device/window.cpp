@@ -155,6 +155,13 @@ glm::ivec2 Window::DrawableSize() const {
   return size;
 }
 
+float Window::ScreenDpi() const {
+  float diagonal = 0;
+  int display = SDL_GetWindowDisplayIndex(native_->window);
+  if (display < 0 || SDL_GetDisplayDPI(display, &diagonal, nullptr, nullptr) != 0) return 0;
+  return diagonal;
+}
+
 std::string Window::VideoDriver() const {
   const char* driver = SDL_GetCurrentVideoDriver();
   return driver != nullptr ? driver : "";

@@ -43,6 +43,8 @@ class Window {
 
   glm::ivec2 Size() const;
   glm::ivec2 DrawableSize() const;
+  // Dots per inch of the screen the window is on, from its diagonal; 0 where the device does not say.
+  float ScreenDpi() const;
   bool Paused() const { return paused_; }
   bool Offscreen() const { return offscreen_; }
   std::string VideoDriver() const;
