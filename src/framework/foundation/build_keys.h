@@ -12,7 +12,7 @@ namespace orvix {
 struct BuildKeys {
   engine::Bytes protectedValueKey;  // 32 bytes: AES-256 key of the protected numbers
   engine::Bytes protectedValueIv;   // 16 bytes: their initialisation vector
-  std::string savePassword;         // the local save files' password
+  std::string savePassword;         // the local save files' password: 10 ASCII characters
   std::string leaderboardFormKey;   // the leaderboard client's form key
 };
 
