@@ -1,6 +1,7 @@
 #include "framework/startup/remote_config/backend_config_provider.h"
 
 #include <exception>
+#include <stdexcept>
 
 #include "engine/core/load_context.h"
 #include "engine/core/log.h"
@@ -82,6 +83,7 @@ bool BackendConfigProvider::GetBool(const std::string& key, bool defaultValue) {
 }
 
 void BackendConfigProvider::Overlay(const std::string& key, const engine::TypeDesc& type, void* record) {
+  if (!record) throw std::invalid_argument("defaultValue must not null!");
   try {
     std::optional<services::RemoteConfigValue> value = Instance().GetValue(key);
     if (!value || value->AsString().empty()) return;

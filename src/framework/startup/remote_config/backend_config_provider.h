@@ -18,7 +18,8 @@ struct RemoteConfigBackendHooks {
 
 // The provider over the remote configuration service: fetches and activates once the backend is ready, and reads
 // from the activated values. A value that does not read as the asked type gives the caller's default, which then
-// becomes the key's in-app default; a key without any value gives the caller's default.
+// becomes the key's in-app default; a key without any value gives the caller's default. A null shared record
+// throws std::invalid_argument("defaultValue must not null!").
 class BackendConfigProvider : public RemoteConfigProvider {
  public:
   static void SetBackendHooks(RemoteConfigBackendHooks hooks);

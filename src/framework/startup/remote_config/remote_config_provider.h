@@ -26,8 +26,8 @@ class RemoteConfigProvider {
   virtual bool GetBool(const std::string& key, bool defaultValue) = 0;
 
   // A registered record with the fields that the key's JSON text sets laid over it; the fields it leaves out keep
-  // the default's values. The shared form changes and returns the caller's own record; a null one throws
-  // std::invalid_argument("defaultValue must not null!").
+  // the default's values. The shared form changes and returns the caller's own record; whether a null one is
+  // refused is the provider's choice.
   template <typename T>
   std::shared_ptr<T> Get(const std::string& key, std::shared_ptr<T> defaultValue);
   template <typename T>
@@ -35,7 +35,8 @@ class RemoteConfigProvider {
   T Get(const std::string& key, T defaultValue);
 
  protected:
-  // Lays the key's JSON text over the record; any failure leaves what it has not reached untouched.
+  // Lays the key's JSON text over the record (null for a null shared default); any failure leaves what it has not
+  // reached untouched.
   virtual void Overlay(const std::string& key, const engine::TypeDesc& type, void* record) = 0;
 
  private:
@@ -52,7 +53,6 @@ const engine::TypeDesc& RemoteConfigProvider::DescOf() {
 
 template <typename T>
 std::shared_ptr<T> RemoteConfigProvider::Get(const std::string& key, std::shared_ptr<T> defaultValue) {
-  if (!defaultValue) throw std::invalid_argument("defaultValue must not null!");
   Overlay(key, DescOf<T>(), defaultValue.get());
   return defaultValue;
 }

@@ -133,6 +133,7 @@ TEST_F(RemoteConfigTest, TheDefaultProviderAnswersOnlyDefaults) {
   EXPECT_EQ(RemoteConfig::GetBool("flag", false), false);
   EXPECT_EQ(RemoteConfig::GetString("text", "none"), "none");
   EXPECT_EQ(RemoteConfig::Get("tuning", RemoteTuning{}).speed, 1.5);
+  EXPECT_EQ(RemoteConfig::Get("tuning", std::shared_ptr<RemoteTuning>()), nullptr);
   EXPECT_TRUE(service->defaults.empty());
 }
 
