@@ -27,7 +27,8 @@ engine::Routine DelayedUnscale([[maybe_unused]] engine::Component& host, double 
 
 engine::Routine DelayedByFrame([[maybe_unused]] engine::Component& host, int frame, Executer::Action lambda) {
   co_await engine::NextFrame();
-  while (--frame > 0) co_await engine::NextFrame();
+  // Counted down to 1, not past 0, so that no count can overflow.
+  for (; frame > 1; --frame) co_await engine::NextFrame();
   lambda();
 }
 

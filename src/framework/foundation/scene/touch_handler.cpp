@@ -112,7 +112,8 @@ void TouchHandler::Press(glm::vec2 point) {
   std::optional<engine::Ray> ray = RayThrough(point);
   if (!ray) return;
   engine::SceneObject& object = TouchedObject();
-  // Only the nearest body counts, so an object in front of the target takes the press away from it.
+  // Only the nearest body counts, so an object in front of the target takes the press away from it. Bodies have no
+  // layers here, so every body may stand in front.
   std::optional<engine::CastHit> hit = engine::PhysicsScene::RayCast(ray->origin, ray->direction, kPressReach);
   engine::Collider* collider = hit ? engine::ColliderOfHit(hit->userValue) : nullptr;
   bool onObject = collider && &collider->Owner() == &object;

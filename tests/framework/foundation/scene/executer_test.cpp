@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -61,7 +62,7 @@ TEST_F(Runner, FrameCountsBelowOneRunInTheNextFrame) {
     int frames;
     int expectedFrame;
   };
-  for (Case c : {Case{1, 1}, Case{0, 1}, Case{-5, 1}, Case{3, 3}}) {
+  for (Case c : {Case{1, 1}, Case{0, 1}, Case{-5, 1}, Case{std::numeric_limits<int>::min(), 1}, Case{3, 3}}) {
     log.clear();
     std::string expected = At("a", c.expectedFrame);
     Executer(target).DelayExecuteByFrame(c.frames, Log("a"));

@@ -67,8 +67,11 @@ TEST_F(Ticker, PauseAndResumeCarryTheRunningIntervalOver) {
   ticker.Pause();  // already paused: the moment stays
   EXPECT_DOUBLE_EQ(ticker.PausedTime(), pausedAt);
   EXPECT_EQ(ticks.size(), 1u);
+  double lastTick = ticker.LastTickTime();
   ticker.Resume();
   EXPECT_NEAR(ticker.NextTickTime(), due + 2, 1e-9);
+  // The paused time still counts as elapsed for a count-down reading it at the next tick.
+  EXPECT_DOUBLE_EQ(ticker.LastTickTime(), lastTick);
   EXPECT_FALSE(ticker.Paused());
   ticker.Resume();  // running: nothing moves
   EXPECT_NEAR(ticker.NextTickTime(), due + 2, 1e-9);

@@ -169,6 +169,7 @@ TEST_F(Touches, AReleaseOffTheTargetLeavesThePressOpenButACancelClosesIt) {
   Input().CancelPointer();
   Frame();
   EXPECT_FALSE(handler->isTouched);
+  EXPECT_EQ(order, (std::vector<std::string>{"began", "began"}));  // the cancel itself raises nothing
   // A later touch that never pressed the target raises nothing on it, released there or not.
   order.clear();
   Press({2, 0, 0});
