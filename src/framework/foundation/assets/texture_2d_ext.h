@@ -22,7 +22,8 @@ enum class TextureFormat { Rgba32, Rgb24 };
 // answer, or an error status); a body that is not a PNG or JPG ends the task with the decoder's error.
 engine::Task<std::shared_ptr<engine::Bitmap>> CreateFromURL(std::string url);
 
-// A copy of what the render target drew last.
+// A copy of what the render target drew last. Textures here are plain pixel arrays, so a format is all there is
+// to choose: no creation flags (mipmaps, linear colour) apply.
 engine::Bitmap ToTexture(const engine::Renderer& rt);
 engine::Bitmap ToTexture(const engine::Renderer& rt, TextureFormat format);
 

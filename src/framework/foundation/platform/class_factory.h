@@ -16,7 +16,8 @@ class InvalidCastError : public std::runtime_error {
 };
 
 // A new record of the registered class named `className`, made with its default constructor; null when no record
-// class has that name. A class that is not a T throws InvalidCastError.
+// class has that name. A class that is not a T throws InvalidCastError. The table of registered types is the one
+// place classes are found by name: there are no loaded code modules to search.
 template <typename T>
 std::shared_ptr<T> CreateInstance(std::string_view className) {
   const engine::TypeDesc* type = engine::types::Find(className);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <any>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -97,7 +98,11 @@ TEST_F(SmallComponents, GameEventTriggerSendsNamedEventsOnly) {
   trigger.Trigger();
   trigger.Trigger("BackToMain");
   engine::InvokeMethod(trigger, "Trigger");
-  EXPECT_EQ(sent, (std::vector<std::string>{"GoToMain", "BackToMain", "GoToMain"}));
+  const std::any named[] = {std::string("Shop")};
+  engine::InvokeMethod(trigger, "TriggerEvent", named);
+  const std::any empty[] = {std::string()};
+  engine::InvokeMethod(trigger, "TriggerEvent", empty);
+  EXPECT_EQ(sent, (std::vector<std::string>{"GoToMain", "BackToMain", "GoToMain", "Shop"}));
 }
 
 }  // namespace

@@ -88,6 +88,9 @@ TEST_F(SafeValueTest, SavedBytesRebuildAHolderAndBadBytesFailTheRead) {
   damaged.SetBytes(bytes);
   EXPECT_THROW(damaged.Value(), engine::CryptoError);
   EXPECT_EQ(damaged.Bytes(), bytes);
+  // A failed read leaves no cipher state behind: the same holder reads good bytes afterwards.
+  damaged.SetBytes(SafeInt(6).Bytes());
+  EXPECT_EQ(damaged.Value(), 6);
   // An int's block read as a long: valid padding, but too short a value.
   SafeLong fromInt;
   fromInt.SetBytes(SafeInt(1).Bytes());
