@@ -37,6 +37,13 @@ const MethodDesc* TypeDesc::FindMethod(std::string_view methodName) const {
   return nullptr;
 }
 
+const MethodDesc* TypeDesc::FindMethod(std::string_view methodName, int arity) const {
+  for (const MethodDesc& method : methods) {
+    if (method.name == methodName && method.arity == arity) return &method;
+  }
+  return FindMethod(methodName);
+}
+
 bool TypeDesc::IsA(const TypeDesc& other) const {
   for (const TypeDesc* desc = this; desc; desc = desc->base) {
     if (desc == &other) return true;
@@ -127,7 +134,7 @@ std::shared_ptr<void> ReadPolymorphicRecord(const Value& value, const TypeDesc& 
 std::any InvokeMethod(Object& object, std::string_view name, std::span<const std::any> arguments) {
   const TypeDesc* type = types::OfObject(object);
   if (!type) throw std::invalid_argument("the class of this object is not registered");
-  const MethodDesc* method = type->FindMethod(name);
+  const MethodDesc* method = type->FindMethod(name, static_cast<int>(arguments.size()));
   if (!method) throw std::invalid_argument(type->name + " has no method " + std::string(name));
   return method->invoke(type->fromObject(&object), arguments);
 }

@@ -49,6 +49,9 @@ class TypeDesc {
 
   const FieldDesc* FindField(std::string_view fieldName) const;
   const MethodDesc* FindMethod(std::string_view methodName) const;
+  // Methods may share a name when they take different numbers of arguments: the one taking `arity` arguments,
+  // else the first of that name.
+  const MethodDesc* FindMethod(std::string_view methodName, int arity) const;
   bool IsA(const TypeDesc& other) const;
 
   // Fields of object from a JSON object; unknown members are errors in strict contexts.

@@ -18,14 +18,14 @@ std::any ArgumentOf(const Value& value) {
 
 // The first component of the object (of the named class, when given) that has the method; else the object itself.
 Object* FindMethodOwner(SceneObject& object, const std::string& methodName, const std::string& componentClass,
-                        const MethodDesc*& method) {
+                        int arity, const MethodDesc*& method) {
   for (const auto& component : object.Components()) {
     const TypeDesc* type = types::OfObject(*component);
     if (!type || (!componentClass.empty() && type->name != componentClass)) continue;
-    if ((method = type->FindMethod(methodName))) return component.get();
+    if ((method = type->FindMethod(methodName, arity))) return component.get();
   }
   if (componentClass.empty()) {
-    if (const TypeDesc* type = types::OfObject(object); type && (method = type->FindMethod(methodName))) {
+    if (const TypeDesc* type = types::OfObject(object); type && (method = type->FindMethod(methodName, arity))) {
       return &object;
     }
   }
@@ -78,11 +78,14 @@ void ReadWiredCalls(const Value& value, std::vector<WiredCall>& out, LoadContext
     call.description = entry["target"].AsString();
     std::size_t index = out.size() - 1;
     std::vector<WiredCall>* calls = &out;
+    // A fixed argument picks the one-argument form of a method that also comes without one.
+    int arity = call.argument ? 1 : 0;
     context.DeferReference(
         {entry["target"].AsString(), nullptr, nullptr, [](Object* o) { return dynamic_cast<SceneObject*>(o); },
-         [calls, index, methodName, componentClass](Object* found) {
+         [calls, index, methodName, componentClass, arity](Object* found) {
            WiredCall& wired = (*calls)[index];
-           Object* owner = FindMethodOwner(*static_cast<SceneObject*>(found), methodName, componentClass, wired.method);
+           Object* owner =
+               FindMethodOwner(*static_cast<SceneObject*>(found), methodName, componentClass, arity, wired.method);
            if (!owner) throw std::invalid_argument("no method \"" + methodName + "\" on \"" + wired.description + "\"");
            wired.target = Handle<Object>(owner);
          },

@@ -35,9 +35,11 @@ class Panel : public Component {
         .Field("self", &Panel::self)
         .Field("onOpen", &Panel::onOpen)
         .Method("Close", &Panel::Close)
+        .Method("Close", &Panel::CloseTimes)
         .Method("Break", &Panel::Break);
   }
   void Close() { ++closed; }
+  void CloseTimes(int times) { closed += times; }
   void Break() { throw std::runtime_error("broken on purpose"); }
   Handle<Label> title;
   Handle<SceneObject> self;
@@ -157,6 +159,18 @@ TEST_F(SceneFiles, AWiredCallThatThrowsIsLoggedAndTheOthersStillRun) {
   Panel* panel = World::Get().FindObject("P")->GetComponent<Panel>();
   panel->onOpen.Raise();
   EXPECT_EQ(panel->closed, 1);
+}
+
+TEST_F(SceneFiles, AWiredArgumentPicksTheFormOfAMethodThatTakesOne) {
+  WriteContent("scenes/wired.json", R"({"objects": [{"name": "P", "components": [{"type": "Panel",
+    "onOpen": [{"target": ".", "method": "Close"}, {"target": ".", "method": "Close", "argument": 10}]}]}]})");
+  ASSERT_TRUE(engine::scene::LoadScene("wired"));
+  Panel* panel = World::Get().FindObject("P")->GetComponent<Panel>();
+  panel->onOpen.Raise();
+  EXPECT_EQ(panel->closed, 11);
+  const std::any two[] = {2};
+  engine::InvokeMethod(*panel, "Close", two);
+  EXPECT_EQ(panel->closed, 13);
 }
 
 }  // namespace

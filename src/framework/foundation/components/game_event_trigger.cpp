@@ -5,11 +5,10 @@
 namespace orvix {
 
 void GameEventTrigger::Reflect(engine::TypeInfo<GameEventTrigger>& type) {
-  // Scenes and animations find a method by its name alone, so the form with a name of its own is callable as
-  // "TriggerEvent"; "Trigger" is the form that sends the field's event.
+  // A call wired with a text argument reaches the one-argument form.
   type.Field("gameEvent", &GameEventTrigger::gameEvent)
       .Method("Trigger", static_cast<void (GameEventTrigger::*)()>(&GameEventTrigger::Trigger))
-      .Method("TriggerEvent", static_cast<void (GameEventTrigger::*)(const std::string&)>(&GameEventTrigger::Trigger));
+      .Method("Trigger", static_cast<void (GameEventTrigger::*)(const std::string&)>(&GameEventTrigger::Trigger));
 }
 
 void GameEventTrigger::Trigger() { DoTrigger(gameEvent); }

@@ -11,7 +11,7 @@ class GameEventTrigger : public engine::Component {
  public:
   static void Reflect(engine::TypeInfo<GameEventTrigger>& type);
 
-  // Nothing is sent for an empty name. Callable by name as "Trigger" and "TriggerEvent".
+  // Nothing is sent for an empty name.
   void Trigger();
   void Trigger(const std::string& gameEvent);
 

@@ -99,9 +99,9 @@ TEST_F(SmallComponents, GameEventTriggerSendsNamedEventsOnly) {
   trigger.Trigger("BackToMain");
   engine::InvokeMethod(trigger, "Trigger");
   const std::any named[] = {std::string("Shop")};
-  engine::InvokeMethod(trigger, "TriggerEvent", named);
+  engine::InvokeMethod(trigger, "Trigger", named);
   const std::any empty[] = {std::string()};
-  engine::InvokeMethod(trigger, "TriggerEvent", empty);
+  engine::InvokeMethod(trigger, "Trigger", empty);
   EXPECT_EQ(sent, (std::vector<std::string>{"GoToMain", "BackToMain", "GoToMain", "Shop"}));
 }
 
