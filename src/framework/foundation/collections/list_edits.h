@@ -27,6 +27,25 @@ inline void FailWhenEmpty(bool empty) {
   if (empty) throw std::out_of_range("List is empty!");
 }
 
+// Values taken off a list remove their first occurrence. Elements without an equality, or that cannot be copied,
+// are told apart by position alone.
+template <typename T>
+concept ComparedByValue = std::equality_comparable<T> && std::copyable<T>;
+
+// Gives the element at position and removes the first element equal to it.
+template <typename T>
+T TakeFirstEqual(std::vector<T>& list, std::size_t position) {
+  if constexpr (ComparedByValue<T>) {
+    T taken = list[position];
+    list.erase(std::ranges::find(list, taken));
+    return taken;
+  } else {
+    T taken = std::move(list[position]);
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(position));
+    return taken;
+  }
+}
+
 }  // namespace detail
 
 // Random picks.
@@ -81,8 +100,7 @@ std::vector<collections_detail::Element<Seq>> Random(
   if (amount >= 0 && static_cast<std::size_t>(amount) >= candidates.size()) return candidates;
   for (int i = 0; i < amount; ++i) {
     std::size_t position = collections_detail::DrawPosition(draw, 0, candidates.size());
-    picked.push_back(std::move(candidates[position]));
-    candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(position));
+    picked.push_back(detail::TakeFirstEqual(candidates, position));
   }
   return picked;
 }
@@ -106,15 +124,13 @@ T Pop(std::vector<T>& list) {
   return last;
 }
 
-// Removes and gives an element at a drawn position; an empty list fails with std::out_of_range.
+// Gives the element at a drawn position and removes the first element equal to it; an empty list fails with
+// std::out_of_range.
 template <typename T, DrawSource Draw = EngineDraw>
 T PopRandom(std::vector<T>& list, Draw draw = {}) {
   detail::FailWhenEmpty(list.empty());
   if (list.size() == 1) return Pop(list);
-  std::size_t position = collections_detail::DrawPosition(draw, 0, list.size());
-  T picked = std::move(list[position]);
-  list.erase(list.begin() + static_cast<std::ptrdiff_t>(position));
-  return picked;
+  return detail::TakeFirstEqual(list, collections_detail::DrawPosition(draw, 0, list.size()));
 }
 
 // Removes and gives the first element; an empty list fails with std::out_of_range.
@@ -133,29 +149,14 @@ T RemoveLast(std::vector<T>& list) {
   return Pop(list);
 }
 
-// Removes and gives the first element that satisfies predicate; the default value when none does.
+// Gives the first element that satisfies predicate and removes the first element equal to it; the default value
+// when none satisfies it.
 template <typename T, typename Predicate>
   requires std::predicate<Predicate&, const T&>
 T Remove(std::vector<T>& list, Predicate predicate) {
   auto found = std::ranges::find_if(list, [&](const T& element) { return predicate(element); });
   if (found == list.end()) return {};
-  T removed = std::move(*found);
-  list.erase(found);
-  return removed;
-}
-
-// Removes the elements that satisfy predicate and gives them in their former order. The predicate sees every
-// element before anything is removed, so one that fails leaves the list whole.
-template <typename T, typename Predicate>
-  requires std::predicate<Predicate&, const T&>
-std::vector<T> RemoveAll(std::vector<T>& list, Predicate predicate) {
-  std::vector<char> matched(list.size());
-  for (std::size_t i = 0; i < list.size(); ++i) matched[i] = predicate(std::as_const(list[i])) ? 1 : 0;
-  std::vector<T> removed;
-  std::vector<T> kept;
-  for (std::size_t i = 0; i < list.size(); ++i) (matched[i] ? removed : kept).push_back(std::move(list[i]));
-  list = std::move(kept);
-  return removed;
+  return detail::TakeFirstEqual(list, static_cast<std::size_t>(found - list.begin()));
 }
 
 // Removes every element equal to one in subList and gives how many went.
@@ -164,6 +165,28 @@ int RemoveAll(std::vector<T>& list, const std::vector<T>& subList) {
   auto removed =
       std::erase_if(list, [&](const T& element) { return std::ranges::find(subList, element) != subList.end(); });
   return static_cast<int>(removed);
+}
+
+// Gives the elements that satisfy predicate in their former order, and removes from the list every element equal
+// to one of them. The predicate sees every element before anything is removed, so one that fails leaves the list
+// whole.
+template <typename T, typename Predicate>
+  requires std::predicate<Predicate&, const T&>
+std::vector<T> RemoveAll(std::vector<T>& list, Predicate predicate) {
+  std::vector<char> matched(list.size());
+  for (std::size_t i = 0; i < list.size(); ++i) matched[i] = predicate(std::as_const(list[i])) ? 1 : 0;
+  std::vector<T> removed;
+  if constexpr (detail::ComparedByValue<T>) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      if (matched[i]) removed.push_back(list[i]);
+    }
+    RemoveAll(list, removed);
+  } else {
+    std::vector<T> kept;
+    for (std::size_t i = 0; i < list.size(); ++i) (matched[i] ? removed : kept).push_back(std::move(list[i]));
+    list = std::move(kept);
+  }
+  return removed;
 }
 
 // Putting elements in.

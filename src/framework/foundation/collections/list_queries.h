@@ -4,6 +4,7 @@
 #include <cmath>
 #include <compare>
 #include <concepts>
+#include <cstdint>
 #include <limits>
 #include <ranges>
 #include <type_traits>
@@ -29,6 +30,24 @@ bool Below(const Key& key, const Key& bound) {
     return (key <=> bound) < 0;
   } else {
     return key < bound;
+  }
+}
+
+// The key a numeric ranking compares: whole numbers that fit read as 32-bit ones, other whole numbers as 64-bit
+// ones, so an unsigned or narrow key meets the same default threshold as an int; floats stay floats.
+template <typename Raw>
+using RankKey = std::conditional_t<
+    std::is_floating_point_v<Raw>, std::conditional_t<std::is_same_v<Raw, float>, float, double>,
+    std::conditional_t<(sizeof(Raw) < sizeof(int) || (std::is_signed_v<Raw> && sizeof(Raw) == sizeof(int))), int,
+                       std::int64_t>>;
+
+template <typename Raw>
+RankKey<Raw> ToRankKey(Raw key) {
+  if constexpr (std::is_unsigned_v<Raw> && sizeof(Raw) >= sizeof(std::int64_t)) {
+    constexpr auto kLargest = static_cast<Raw>(std::numeric_limits<std::int64_t>::max());
+    return static_cast<std::int64_t>(std::min(key, kLargest));
+  } else {
+    return static_cast<RankKey<Raw>>(key);
   }
 }
 
@@ -214,13 +233,13 @@ auto ToMapCount(Seq&& sequence, KeyGetter keyGetter) {
 // it; ties keep the earliest, a key equal to the threshold or not a number is never chosen, and nothing found
 // gives the default value.
 
-template <std::ranges::input_range Seq, typename Getter, typename Key = detail::ResultOf<Getter, Seq>>
-  requires std::is_arithmetic_v<Key>
+template <std::ranges::input_range Seq, typename Getter, typename Key = detail::RankKey<detail::ResultOf<Getter, Seq>>>
+  requires std::is_arithmetic_v<detail::ResultOf<Getter, Seq>>
 detail::Element<Seq> MinBy(Seq&& sequence, Getter valueGetter,
                            std::type_identity_t<Key> minValue = std::numeric_limits<Key>::max()) {
   detail::Element<Seq> best{};
   for (auto&& element : sequence) {
-    Key key = valueGetter(element);
+    Key key = detail::ToRankKey(valueGetter(element));
     if (key < minValue) {
       best = element;
       minValue = key;
@@ -229,13 +248,13 @@ detail::Element<Seq> MinBy(Seq&& sequence, Getter valueGetter,
   return best;
 }
 
-template <std::ranges::input_range Seq, typename Getter, typename Key = detail::ResultOf<Getter, Seq>>
-  requires std::is_arithmetic_v<Key>
+template <std::ranges::input_range Seq, typename Getter, typename Key = detail::RankKey<detail::ResultOf<Getter, Seq>>>
+  requires std::is_arithmetic_v<detail::ResultOf<Getter, Seq>>
 detail::Element<Seq> MaxBy(Seq&& sequence, Getter valueGetter,
                            std::type_identity_t<Key> maxValue = std::numeric_limits<Key>::lowest()) {
   detail::Element<Seq> best{};
   for (auto&& element : sequence) {
-    Key key = valueGetter(element);
+    Key key = detail::ToRankKey(valueGetter(element));
     if (key > maxValue) {
       best = element;
       maxValue = key;

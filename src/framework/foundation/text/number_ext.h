@@ -64,6 +64,13 @@ template <typename T>
 bool IsNumeric(const T& expression) {
   if constexpr (std::same_as<T, bool>) {
     return false;
+  } else if constexpr (std::same_as<T, char> || std::same_as<T, char8_t>) {
+    // A character's text is the character itself, so only a digit reads as a number.
+    const char text = static_cast<char>(expression);
+    return IsNumericText(std::string_view(&text, 1));
+  } else if constexpr (std::same_as<T, char16_t> || std::same_as<T, char32_t> || std::same_as<T, wchar_t>) {
+    char32_t code = static_cast<char32_t>(expression);
+    return code >= U'0' && code <= U'9';
   } else if constexpr (std::is_arithmetic_v<T>) {
     return true;
   } else if constexpr (std::is_pointer_v<T> && !std::is_convertible_v<T, std::string_view>) {

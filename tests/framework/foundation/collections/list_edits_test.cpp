@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -66,10 +67,44 @@ TEST(ListTaking, ShiftUnshiftAndPopRandom) {
   EXPECT_EQ(ListExt::PopRandom(three, ScriptedDraw{{1}, &asked}), &b);
   EXPECT_THAT(three, ElementsAre(&a, &c));
   EXPECT_THAT(asked, ElementsAre(std::pair(0, 3)));
+}
 
-  std::vector<int> repeated{1, 2, 1};
-  EXPECT_EQ(ListExt::PopRandom(repeated, HighestDraw{}), 1);
-  EXPECT_THAT(repeated, ElementsAre(1, 2));
+// Records equal by id alone, so which of two equal records a helper takes off the list shows.
+struct Tagged {
+  int id;
+  std::string tag;
+  bool operator==(const Tagged& other) const { return id == other.id; }
+};
+
+std::vector<std::string> Tags(const std::vector<Tagged>& list) {
+  std::vector<std::string> tags;
+  for (const Tagged& t : list) tags.push_back(t.tag);
+  return tags;
+}
+
+TEST(ListTaking, AValueTakenOffRemovesItsFirstOccurrence) {
+  const std::vector<Tagged> start{{1, "x"}, {2, "y"}, {1, "z"}};
+  auto isZ = [](const Tagged& t) { return t.tag == "z"; };
+
+  std::vector<Tagged> list = start;
+  EXPECT_EQ(ListExt::PopRandom(list, HighestDraw{}).tag, "z");
+  EXPECT_THAT(Tags(list), ElementsAre("y", "z"));
+  list = start;
+  EXPECT_EQ(ListExt::Remove(list, isZ).tag, "z");
+  EXPECT_THAT(Tags(list), ElementsAre("y", "z"));
+  list = start;
+  EXPECT_THAT(Tags(ListExt::RemoveAll(list, isZ)), ElementsAre("z"));
+  EXPECT_THAT(Tags(list), ElementsAre("y"));
+  // The second draw sees the candidates left once the first occurrence of the first pick has gone.
+  EXPECT_THAT(Tags(ListExt::Random(start, 2, {}, ScriptedDraw{{2, 1}})), ElementsAre("z", "z"));
+
+  // Elements that cannot be copied are taken by position.
+  std::vector<std::unique_ptr<int>> owned;
+  for (int i : {1, 2, 3}) owned.push_back(std::make_unique<int>(i));
+  EXPECT_EQ(*ListExt::Remove(owned, [](const auto& p) { return *p == 2; }), 2);
+  EXPECT_EQ(*ListExt::PopRandom(owned, HighestDraw{}), 3);
+  EXPECT_EQ(ListExt::RemoveAll(owned, [](const auto& p) { return *p == 1; }).size(), 1u);
+  EXPECT_TRUE(owned.empty());
 }
 
 TEST(ListRandom, SinglePickHonoursExclusions) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <string>
@@ -37,6 +39,11 @@ TEST(ListRanking, ChoosesTheEarliestBestAndNeverTheThreshold) {
   EXPECT_EQ(ListExt::MaxBy(rewards, [](const RewardRef& r) { return r->points; }, 9), nullptr);
   EXPECT_EQ(
       ListExt::MinBy(rewards, [](const RewardRef& r) { return static_cast<std::int64_t>(r->points); }, 5), nullptr);
+  // Unsigned and narrow keys meet the same thresholds as int keys.
+  std::vector<RewardRef> zeros{Make("zero", 0), Make("also zero", 0)};
+  EXPECT_EQ(ListExt::MaxBy(zeros, [](const RewardRef& r) { return static_cast<std::size_t>(r->points); }), zeros[0]);
+  std::vector<RewardRef> wide{Make("wide", 65535)};
+  EXPECT_EQ(ListExt::MinBy(wide, [](const RewardRef& r) { return static_cast<std::uint16_t>(r->points); }), wide[0]);
 
   std::vector<RewardRef> floats{Make("nan", 0, NAN), Make("largest", 0, std::numeric_limits<float>::max()),
                                 Make("three", 0, 3), Make("also three", 0, 3)};

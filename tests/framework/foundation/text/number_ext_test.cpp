@@ -106,6 +106,8 @@ TEST_F(NumberText, IsNumericReadsEveryNumberStyle) {
   EXPECT_FALSE(NumberExt::IsNumeric(std::optional<int>()));
   EXPECT_FALSE(NumberExt::IsNumeric(static_cast<const char*>(nullptr)));
   EXPECT_FALSE(NumberExt::IsNumeric(true));
+  EXPECT_TRUE(NumberExt::IsNumeric('7'));
+  EXPECT_FALSE(NumberExt::IsNumeric('a'));
 }
 
 }  // namespace
