@@ -4,6 +4,8 @@
 #include "framework/startup/dispatch/dispatch_types.h"
 #include "framework/startup/global_config.h"
 #include "framework/startup/pool/pool_types.h"
+#include "framework/startup/safe_area/invert_safe_area.h"
+#include "framework/startup/safe_area/safe_area.h"
 
 namespace orvix {
 
@@ -17,6 +19,8 @@ void RegisterStartupTypes() {
   engine::types::Register<Profiles>("Profiles");
   engine::types::Register<Language>("Language");
   engine::types::Register<GlobalConfig>("GlobalConfig");
+  engine::types::Register<SafeArea>("SafeArea");
+  engine::types::Register<InvertSafeArea>("InvertSafeArea");
   RegisterDispatchTypes();
   RegisterPoolTypes();
   RegisterConnectivityTypes();
