@@ -1,10 +1,10 @@
 #include "engine/behaviours/spawner.h"
 
-#include "engine/assets/content_files.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/physics/components/rigidbody.h"
 #include "engine/scene/scene_loader.h"
+#include "engine/scene/template_name.h"
 #include "engine/scene_render/mesh_renderer.h"
 
 namespace engine {
@@ -23,7 +23,7 @@ void Spawner::Reflect(TypeInfo<Spawner>& type) {
 }
 
 void Spawner::SetTemplateName(std::string name) {
-  if (!content::Find("templates/" + name + ".json")) throw std::invalid_argument("no template \"" + name + "\"");
+  if (!TemplateExists(name)) throw std::invalid_argument("no template \"" + name + "\"");
   templateName = std::move(name);
 }
 
