@@ -36,6 +36,7 @@ void SafeArea::Reflect(engine::TypeInfo<SafeArea>& type) {
       .Field("conformY", &SafeArea::conformY)
       .Field("applyTop", &SafeArea::applyTop)
       .Field("applyBottom", &SafeArea::applyBottom)
+      .Field("onApplied", &SafeArea::onApplied)
       .Method("ForceRefresh", &SafeArea::ForceRefresh);
 }
 

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "engine/canvas/canvas_geometry.h"
-#include "engine/core/event.h"
 #include "engine/scene/component.h"
+#include "engine/scene/wired_event.h"
 
 namespace engine {
 class RectTransform;
@@ -39,8 +39,8 @@ class SafeArea : public engine::Component {
   bool conformY = true;
   bool applyTop = true;
   bool applyBottom = true;
-  // After each fit.
-  engine::Event<> onApplied;
+  // After each fit; listeners may also be wired in the scene.
+  engine::WiredEvent<> onApplied;
 
  private:
   void Refresh();

@@ -9,6 +9,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_system.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/scene/scene_loader.h"
 #include "framework/framework_test.h"
 #include "framework/startup/safe_area/invert_safe_area.h"
 #include "logged_errors.h"
@@ -20,6 +21,16 @@ using engine::RectTransform;
 using engine::SceneObject;
 using orvix::InvertSafeArea;
 using orvix::SafeArea;
+
+// Counts the calls a scene wires to it.
+class FitCounter : public engine::Component {
+ public:
+  static void Reflect(engine::TypeInfo<FitCounter>& type) {
+    type.Base<engine::Component>().Method("Count", &FitCounter::Count);
+  }
+  void Count() { ++calls; }
+  int calls = 0;
+};
 
 // A 1000 x 2000 pixel screen: the canvas is 750 x 1500 units.
 class SafeAreaTest : public testing_support::FrameworkTest {
@@ -78,6 +89,23 @@ TEST_F(SafeAreaTest, APanelFitsItsAnchorsToTheSafeAreaWhenItChanges) {
   EXPECT_EQ(panel.Panel()->AnchorMax(), glm::vec2(1, 1));
 }
 
+TEST_F(SafeAreaTest, ListenersWiredInTheSceneHearEveryFit) {
+  engine::types::Register<FitCounter>("FitCounter");
+  engine::scene::ForgetTemplates();
+  WriteContent("templates/SafePanel.json", R"({"name": "SafePanel", "components": [
+    {"type": "RectTransform"}, {"type": "FitCounter"},
+    {"type": "SafeArea", "onApplied": [{"target": ".", "method": "Count"}]}]})");
+  SafeArea::SetScreenSafeArea(CanvasRect{{0, 100}, {1000, 1900}});
+  SceneObject& object = engine::scene::Instantiate("SafePanel", canvas);
+  FitCounter* counter = object.GetComponent<FitCounter>();
+  ASSERT_NE(counter, nullptr);
+  EXPECT_EQ(counter->calls, 1);
+  SafeArea::SetScreenSafeArea(CanvasRect{{0, 0}, {1000, 1900}});
+  Frame(2);
+  EXPECT_EQ(counter->calls, 2);
+  EXPECT_EQ(object.GetComponent<SafeArea>()->Panel()->AnchorMax(), glm::vec2(1, 0.95f));
+}
+
 TEST_F(SafeAreaTest, SwitchedOffEdgesAndAxesStayAtTheScreensEdge) {
   SafeArea::SetScreenSafeArea(CanvasRect{{0, 100}, {1000, 1800}});
   SafeArea& keepBottom = MakePanel(false);
@@ -92,9 +120,12 @@ TEST_F(SafeAreaTest, ABackdropReachesOverThePanelsInsetsToTheScreensEdges) {
   SafeArea::SetScreenSafeArea(CanvasRect{{0, 100}, {1000, 1800}});
   SafeArea& panel = MakePanel();
   InvertSafeArea& backdrop = AddBackdrop(panel.Owner(), true);
+  // Off the normal stretch, the element also widens by its own height once the insets are covered.
+  InvertSafeArea& widened = AddBackdrop(panel.Owner(), false);
   Frame();
   EXPECT_EQ(panel.Owner().GetComponent<RectTransform>()->WorldRect(), (CanvasRect{{0, 75}, {750, 1350}}));
   EXPECT_EQ(backdrop.GetRectTransform()->WorldRect(), (CanvasRect{{0, 0}, {750, 1500}}));
+  EXPECT_EQ(widened.GetRectTransform()->WorldRect(), (CanvasRect{{-750, 0}, {2250, 1500}}));
 
   // It follows the panel's next fit.
   SafeArea::SetScreenSafeArea(CanvasRect{{0, 0}, {1000, 2000}});
