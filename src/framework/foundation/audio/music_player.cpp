@@ -17,10 +17,10 @@ CurrentTrack& Current() {
   return track.Get();
 }
 
-// The recorded track stays current after it has played out, until another track is played or it is stopped.
+// A track that has played out is no longer current, so a player of a track without a loop can start it again.
 bool IsCurrent(const std::optional<SoundData>& sound) {
   const CurrentTrack& current = Current();
-  if (!current.playingMusicData || !sound) return false;
+  if (!current.playingMusicData || !current.playingMusicController || !sound) return false;
   return current.playingMusicData->SameSound(*sound);
 }
 

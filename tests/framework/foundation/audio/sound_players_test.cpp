@@ -146,7 +146,7 @@ TEST_F(SoundPlayersTest, TracksDifferByKindAndClipAsWellAsByName) {
   EXPECT_EQ(MusicPlayer::PlayingMusicController(), second);
 }
 
-TEST_F(SoundPlayersTest, OnlyAStartedTrackBecomesCurrentAndStaysSoUntilReplaced) {
+TEST_F(SoundPlayersTest, ATrackThatDidNotStartIsNotCurrentAndIsTriedAgain) {
   MusicPlayer& outside = MakeMusic({.sourceType = SoundSourceType::OutsidePackage, .soundName = "theme"});
   outside.Play();
   EXPECT_FALSE(MusicPlayer::PlayingMusicData());
@@ -159,21 +159,12 @@ TEST_F(SoundPlayersTest, OnlyAStartedTrackBecomesCurrentAndStaysSoUntilReplaced)
   unknown.Play();
   EXPECT_FALSE(MusicPlayer::PlayingMusicData());
 
-  // A track that has played out stays current: asking for it again, or stopping, changes nothing until another
-  // track has played.
+  // After one that played out, the same track starts afresh.
   MusicPlayer& home = MakeMusic(Named("Music", "home"), false);
   home.Play();
   MusicPlayer::PlayingMusicController().Stop();
   Frame();
   home.Play();
-  home.Stop(false);
-  EXPECT_FALSE(MusicPlayer::PlayingMusicController());
-  EXPECT_EQ(engine::Audio().VoiceCount(), 0);
-  ASSERT_TRUE(MusicPlayer::PlayingMusicData());
-  EXPECT_EQ(MusicPlayer::PlayingMusicData()->soundName, "home");
-  MakeMusic(Named("Music", "level"), false).Play();
-  home.Play();
-  EXPECT_EQ(MusicPlayer::PlayingMusicData()->soundName, "home");
   EXPECT_TRUE(MusicPlayer::PlayingMusicController());
 }
 
