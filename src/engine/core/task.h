@@ -4,6 +4,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -12,6 +13,13 @@
 #include "engine/core/scheduler.h"
 
 namespace engine {
+
+// The error of a task whose every TaskSource went away without an answer (its service was shut down, say). It
+// lets the waiters finish; nobody is told of it when nobody awaited the task.
+class TaskAbandoned : public std::runtime_error {
+ public:
+  TaskAbandoned() : std::runtime_error("the task was abandoned before it finished") {}
+};
 
 void ReportUnobservedTaskError(const std::exception_ptr& error);
 
@@ -161,29 +169,45 @@ struct Task<void>::promise_type : Task<void>::PromiseBase {
 };
 
 // Completes a task from outside a coroutine (a callback, a reply). Main thread only: work from other threads
-// posts to the main thread first.
+// posts to the main thread first. Copies share one task; when the last copy goes away unanswered, the task fails
+// with TaskAbandoned, so that no waiter stays suspended for ever.
 template <typename T = void>
 class TaskSource {
  public:
-  TaskSource() : state_(std::make_shared<typename Task<T>::State>()) {}
+  TaskSource() : owner_(std::make_shared<Owner>()) {}
 
-  Task<T> GetTask() const { return Task<T>(state_); }
-  bool IsDone() const { return state_->done; }
+  Task<T> GetTask() const { return Task<T>(owner_->state); }
+  bool IsDone() const { return owner_->state->done; }
 
   template <typename... Args>
   void SetResult(Args&&... args) {
-    if (state_->done) return;
-    state_->value.emplace(std::forward<Args>(args)...);
-    state_->Complete();
+    State& state = *owner_->state;
+    if (state.done) return;
+    state.value.emplace(std::forward<Args>(args)...);
+    state.Complete();
   }
-  void SetError(std::exception_ptr error) {
-    if (state_->done) return;
-    state_->error = std::move(error);
-    state_->Complete();
-  }
+  void SetError(std::exception_ptr error) { owner_->Fail(std::move(error)); }
 
  private:
-  std::shared_ptr<typename Task<T>::State> state_;
+  using State = typename Task<T>::State;
+
+  struct Owner {
+    std::shared_ptr<State> state = std::make_shared<State>();
+
+    void Fail(std::exception_ptr error) {
+      if (state->done) return;
+      state->error = std::move(error);
+      state->Complete();
+    }
+    ~Owner() {
+      if (state->done) return;
+      // Keeps the state alive while its waiters finish.
+      std::shared_ptr<State> keep = state;
+      Fail(std::make_exception_ptr(TaskAbandoned()));
+    }
+  };
+
+  std::shared_ptr<Owner> owner_;
 };
 
 }  // namespace engine

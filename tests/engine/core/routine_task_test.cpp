@@ -127,6 +127,31 @@ TEST_F(Frames, TaskResumesWhenItsSourceCompletesAndLivesOnUnawaited) {
   EXPECT_EQ(seen, 7);
 }
 
+TEST_F(Frames, AnAbandonedSourceFailsItsWaitersQuietly) {
+  bool abandoned = false;
+  Task<int> sum;
+  {
+    TaskSource<int> source;
+    TaskSource<int> copy = source;
+    sum = Add(source.GetTask(), 1);
+    [](Task<int> pending, bool* out) -> Task<> {
+      try {
+        co_await pending;
+      } catch (const engine::TaskAbandoned&) {
+        *out = true;
+      }
+    }(copy.GetTask(), &abandoned);
+    EXPECT_FALSE(sum.IsDone());
+  }
+  EXPECT_TRUE(abandoned);
+  ASSERT_TRUE(sum.IsDone());
+  EXPECT_THROW(sum.GetResult(), engine::TaskAbandoned);
+  // Unawaited, it is dropped without an error being logged.
+  {
+    TaskSource<> forgotten;
+  }
+}
+
 TEST_F(Frames, UnobservedTaskErrorIsLoggedAndAwaitedOneIsRethrown) {
   testing_support::ExpectLoggedError("nobody awaited it: lost");
   []() -> Task<> {
