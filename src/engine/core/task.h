@@ -124,6 +124,18 @@ class Task {
 
   struct PromiseBase {
     std::shared_ptr<State> state = std::make_shared<State>();
+    bool reachedEnd = false;
+
+    PromiseBase() = default;
+    PromiseBase(const PromiseBase&) = delete;
+    PromiseBase& operator=(const PromiseBase&) = delete;
+    // A frame destroyed while suspended (its wait was cleared away) fails its task, so its awaiters go on.
+    ~PromiseBase() {
+      if (reachedEnd || state->done) return;
+      std::shared_ptr<State> keep = state;
+      keep->error = std::make_exception_ptr(TaskAbandoned());
+      keep->Complete();
+    }
 
     Task get_return_object() { return Task(state); }
     std::suspend_never initial_suspend() noexcept { return {}; }
@@ -133,6 +145,7 @@ class Task {
       template <typename Promise>
       void await_suspend(std::coroutine_handle<Promise> handle) noexcept {
         std::shared_ptr<State> keep = handle.promise().state;
+        handle.promise().reachedEnd = true;
         handle.destroy();
         keep->Complete();
       }

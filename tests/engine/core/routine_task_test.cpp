@@ -152,6 +152,24 @@ TEST_F(Frames, AnAbandonedSourceFailsItsWaitersQuietly) {
   }
 }
 
+TEST_F(Frames, ATaskWhoseWaitIsClearedAwayFailsItsAwaiters) {
+  bool abandoned = false;
+  Task<int> inner = []() -> Task<int> {
+    co_await NextFrame();
+    co_return 1;
+  }();
+  [](Task<int> pending, bool* out) -> Task<> {
+    try {
+      co_await pending;
+    } catch (const engine::TaskAbandoned&) {
+      *out = true;
+    }
+  }(inner, &abandoned);
+  engine::scheduler::Clear();
+  EXPECT_TRUE(abandoned);
+  EXPECT_THROW(inner.GetResult(), engine::TaskAbandoned);
+}
+
 TEST_F(Frames, UnobservedTaskErrorIsLoggedAndAwaitedOneIsRethrown) {
   testing_support::ExpectLoggedError("nobody awaited it: lost");
   []() -> Task<> {
