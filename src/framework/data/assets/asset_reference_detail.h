@@ -53,3 +53,8 @@ class AssetReferenceDetail {
 std::type_index AssetClassOf(AssetType type);
 
 }  // namespace orvix
+
+// Read as exactly this class: its "type" member is the asset kind, not a subclass name.
+template <>
+struct engine::FieldCodec<std::shared_ptr<orvix::AssetReferenceDetail>>
+    : orvix::PlainSharedRecordCodec<orvix::AssetReferenceDetail> {};

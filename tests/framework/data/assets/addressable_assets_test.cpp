@@ -5,6 +5,7 @@
 
 #include "engine/assets/asset_loaders.h"
 #include "engine/assets/bitmap.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/scene/scene_object.h"
 #include "framework/data/assets/asset_load_awaiter.h"
 #include "framework/data/assets/asset_reference_detail.h"
@@ -64,13 +65,32 @@ TEST_F(AddressableAssets, ALoadedTemplateIsPooledUnderItsKey) {
   EXPECT_EQ(pooled->Children().size(), 1u);
 }
 
-TEST_F(AddressableAssets, APictureLoadsAsABitmapAndIsNotPooled) {
-  AssetReferenceDetail detail = Detail(AssetType::Sprite, "art/face.png");
-  engine::Task<void> load = detail.LoadAssetAsync();
-  RunUntilDone(load);
-  load.GetResult();
-  ASSERT_NE(detail.AssetAs<engine::Bitmap>(), nullptr);
-  EXPECT_EQ(detail.AssetAs<engine::Bitmap>()->width, 2);
+// A mono 16-bit wave file of two silent frames.
+std::string SilentWave() {
+  auto bytes = [](std::uint32_t value, int count) {
+    std::string out;
+    for (int i = 0; i < count; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+    return out;
+  };
+  std::string format = bytes(1, 2) + bytes(1, 2) + bytes(22050, 4) + bytes(44100, 4) + bytes(2, 2) + bytes(16, 2);
+  std::string data = bytes(0, 4);
+  std::string body = "WAVEfmt " + bytes(16, 4) + format + "data" + bytes(4, 4) + data;
+  return "RIFF" + bytes(static_cast<std::uint32_t>(body.size()), 4) + body;
+}
+
+TEST_F(AddressableAssets, PicturesAndSoundsLoadAsTheirOwnClassesAndAreNotPooled) {
+  WriteContent("sounds/tick.wav", SilentWave());
+  AssetReferenceDetail picture = Detail(AssetType::Sprite, "art/face.png");
+  AssetReferenceDetail sound = Detail(AssetType::Sound, "sounds/tick.wav");
+  for (AssetReferenceDetail* detail : {&picture, &sound}) {
+    engine::Task<void> load = detail->LoadAssetAsync();
+    RunUntilDone(load);
+    load.GetResult();
+  }
+  ASSERT_NE(picture.AssetAs<engine::Bitmap>(), nullptr);
+  EXPECT_EQ(picture.AssetAs<engine::Bitmap>()->width, 2);
+  ASSERT_NE(sound.AssetAs<engine::AudioClip>(), nullptr);
+  EXPECT_EQ(sound.AssetAs<engine::AudioClip>()->FrameCount(), 2);
 
   testing_support::ExpectLoggedError("PoolSystem failed to load");
   testing_support::ExpectLoggedError("Call SetObject first");
