@@ -10,7 +10,10 @@ add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED FMT_SHARED)
-add_link_options(-fuse-ld=mold -Wl,--as-needed)
+# Each segment starts on its own page: this mold can otherwise start the read-only-after-relocation range a few
+# bytes before the writable segment, when thread-local data falls at the end of a page, and such a program fails
+# to start ("cannot apply additional memory protection after relocation").
+add_link_options(-fuse-ld=mold -Wl,--as-needed -Wl,-z,separate-loadable-segments)
 
 # Thin archives only list their objects, so relinking after an edit copies nothing.
 set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <OBJECTS>")

@@ -6,6 +6,7 @@
 
 #include "engine/core/load_context.h"
 #include "engine/core/random.h"
+#include "framework/data/values/invalid_cast.h"
 
 namespace orvix {
 
@@ -20,15 +21,21 @@ int NewRecordId() { return engine::random::Range(0, std::numeric_limits<int>::ma
 std::shared_ptr<BaseData> BaseData::Clone() const {
   const engine::TypeDesc* type = engine::types::Find(std::type_index(typeid(*this)));
   if (!type || !type->makeRecord) throw std::logic_error(std::string("cannot copy unregistered record ") + name);
-  engine::SaveContext save;
-  engine::Value fields = type->SaveFields(this, save);
-  std::shared_ptr<void> made = type->makeRecord();
-  engine::LoadContext load("copy of " + type->name);
-  type->LoadFields(made.get(), fields, load);
+  const engine::TypeDesc* base = engine::types::Of<BaseData>();
+  if (!base || !type->IsA(*base)) throw InvalidCastError(type->name + " is not a BaseData");
   // Records derive from BaseData alone and first, so the made record starts with its BaseData.
-  auto copy = std::static_pointer_cast<BaseData>(made);
+  auto copy = std::static_pointer_cast<BaseData>(CopyRecord(*type, this));
   copy->id = NewRecordId();
   return copy;
+}
+
+std::shared_ptr<void> CopyRecord(const engine::TypeDesc& type, const void* record) {
+  engine::SaveContext save;
+  engine::Value fields = type.SaveFields(record, save);
+  std::shared_ptr<void> made = type.makeRecord();
+  engine::LoadContext load("copy of " + type.name);
+  type.LoadFields(made.get(), fields, load);
+  return made;
 }
 
 }  // namespace orvix

@@ -1,6 +1,9 @@
 #include "framework/data/data_types.h"
 
+#include "framework/data/assets/data_asset_types.h"
 #include "framework/data/base_data.h"
+#include "framework/data/ids/typed_ids.h"
+#include "framework/data/schema/schema_types.h"
 #include "framework/data/values/value_types.h"
 
 namespace orvix {
@@ -8,6 +11,9 @@ namespace orvix {
 void RegisterDataTypes() {
   RegisterValueKinds();
   engine::types::Register<BaseData>("BaseData");
+  RegisterSchemaTypes();
+  RegisterIdTypes();
+  RegisterDataAssetTypes();
 }
 
 }  // namespace orvix
