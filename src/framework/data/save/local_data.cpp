@@ -18,6 +18,7 @@ namespace orvix {
 namespace {
 
 constexpr const char* kTypeMember = "$type";
+constexpr int kBackupNames = 1000;
 
 struct SaveGate {
   bool open = true;
@@ -119,14 +120,16 @@ bool LocalData::MoveAside(const std::string& key) {
   std::filesystem::path folder = engine::DataDirectory();
   std::error_code error;
   if (!std::filesystem::exists(folder / key, error)) return !error;
-  for (int attempt = 1; attempt < 1000; ++attempt) {
+  std::string reason = "every backup name is taken";
+  for (int attempt = 1; attempt < kBackupNames; ++attempt) {
     std::filesystem::path backup = folder / BackupNameFor(key, attempt);
     if (std::filesystem::exists(backup, error) || error) continue;
     std::filesystem::rename(folder / key, backup, error);
-    if (error) break;
-    return true;
+    if (!error) return true;
+    reason = error.message();
+    break;
   }
-  engine::LogError("LocalData cannot move the unreadable save file {} aside: {}", key, error.message());
+  engine::LogError("LocalData cannot move the unreadable save file {} aside: {}", key, reason);
   return false;
 }
 
