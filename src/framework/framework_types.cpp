@@ -1,6 +1,7 @@
 #include "framework/framework_types.h"
 
 #include "framework/data/data_types.h"
+#include "framework/data/save/save_types.h"
 #include "framework/foundation/foundation_types.h"
 #include "framework/startup/startup_types.h"
 
@@ -8,6 +9,7 @@ namespace orvix {
 
 void RegisterFrameworkTypes() {
   RegisterDataTypes();
+  RegisterSaveTypes();
   RegisterFoundationTypes();
   RegisterStartupTypes();
 }

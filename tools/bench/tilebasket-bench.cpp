@@ -1,7 +1,8 @@
 // The engine's figures, each against a bare baseline measured in the same run:
 //   a whole undrawn frame with 300 tiles falling, against bare physics steps of the same pile;
 //   a drawn 540x960 frame of the settled sample pour (150 tiles), against four full-screen blended quads;
-//   the draw calls of that frame.
+//   the draw calls of that frame;
+//   saving a 16 KB player part, against its bare key derivation, cipher and synced write.
 // Steadier figures on a shared machine: --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
 #include <benchmark/benchmark.h>
 
@@ -14,7 +15,10 @@
 #include "engine/assets/content_files.h"
 #include "engine/assets/content_roots.h"
 #include "engine/core/random.h"
+#include "engine/core/safe_file.h"
+#include "engine/device/data_directory.h"
 #include "engine/device/program_folder.h"
+#include "engine/device/save_file_store.h"
 #include "engine/device/window.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/renderer.h"
@@ -25,6 +29,9 @@
 #include "engine/runtime/shared_content.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/world.h"
+#include "framework/data/save/local_data.h"
+#include "framework/foundation/build_keys.h"
+#include "framework/framework_types.h"
 
 namespace {
 
@@ -144,6 +151,55 @@ void FourBlendedQuads(benchmark::State& state) {
 }
 BENCHMARK(FourBlendedQuads)->Unit(benchmark::kMillisecond);
 
+// A player part of about 16 KB once saved.
+class BenchPart : public orvix::BaseUserData {
+ public:
+  static void Reflect(engine::TypeInfo<BenchPart>& type) {
+    type.Base<orvix::BaseUserData>().Field("level", &BenchPart::level).Field("history", &BenchPart::history);
+  }
+  int level = 1;
+  std::vector<std::string> history;
+};
+
+std::shared_ptr<BenchPart> StartSaveStore() {
+  engine::frame::ResetProcessState();
+  engine::RegisterEngineTypes();
+  orvix::RegisterFrameworkTypes();
+  engine::types::Register<BenchPart>("BenchPart");
+  std::filesystem::path folder = std::filesystem::temp_directory_path() / "tilebasket-bench-saves";
+  std::filesystem::remove_all(folder);
+  engine::SetDataDirectory(folder);
+  std::shared_ptr<BenchPart> part = orvix::LocalData::Get<BenchPart>();
+  // Base64 and the cipher's blocks make the file about 16 KB.
+  for (int i = 0; part->history.size() < 575; ++i) part->history.push_back("level " + std::to_string(i) + " won");
+  return part;
+}
+
+void SavePart16K(benchmark::State& state) {
+  std::shared_ptr<BenchPart> part = StartSaveStore();
+  for (auto _ : state) {
+    ++part->level;
+    part->Save();
+  }
+  state.counters["file_bytes"] = static_cast<double>(
+      std::filesystem::file_size(engine::DataDirectory() / orvix::LocalData::EncodeString("BenchPart")));
+}
+BENCHMARK(SavePart16K)->Unit(benchmark::kMillisecond);
+
+// The same part's JSON, enciphered under a fresh salt and written with the flush and the rename.
+void BareCipherAndSyncedWrite16K(benchmark::State& state) {
+  std::shared_ptr<BenchPart> part = StartSaveStore();
+  part->Save();
+  engine::Value saved = engine::SaveFileStore(engine::DataDirectory(), orvix::Keys().savePassword)
+                            .Read(orvix::LocalData::EncodeString("BenchPart"));
+  std::string json = engine::ToJson(saved);
+  std::filesystem::path file = engine::DataDirectory() / "bare";
+  const std::string& password = orvix::Keys().savePassword;
+  for (auto _ : state) engine::ReplaceFileSafely(file, engine::SaveFileStore::Encrypt(json, password));
+  state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(file));
+}
+BENCHMARK(BareCipherAndSyncedWrite16K)->Unit(benchmark::kMillisecond);
+
 // After the usual table, the ratios the engine is held to.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
@@ -159,6 +215,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::Finalize();
     Ratio("SceneFrames", "BareSteps", 1.3);
     Ratio("DrawnFrame", "FourBlendedQuads", 3.0);
+    Ratio("SavePart16K", "BareCipherAndSyncedWrite16K", 1.5);
     std::printf("%-40s %8.0f   (goal: at most 30)\n", "draw calls of the drawn frame", drawCalls_);
   }
 

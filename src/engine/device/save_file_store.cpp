@@ -22,6 +22,15 @@ Bytes DeriveKey(std::string_view password, ByteView salt) {
   return Pbkdf2HmacSha1(BytesOf(password), salt, SaveFileStore::kKeyRounds, kKeySize);
 }
 
+// A text editor or another writer may have put a byte-order mark or a line end around the Base64 text.
+std::string_view TrimFileText(std::string_view text) {
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  constexpr std::string_view kSpace = " \t\r\n";
+  std::size_t first = text.find_first_not_of(kSpace);
+  if (first == text.npos) return {};
+  return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
+}
+
 }  // namespace
 
 SaveFileStore::SaveFileStore(std::filesystem::path folder, std::string password)
@@ -46,7 +55,7 @@ std::string SaveFileStore::Encrypt(std::string_view text, std::string_view passw
 
 std::string SaveFileStore::Decrypt(std::string_view fileText, std::string_view password) {
   try {
-    Bytes file = DecodeBase64(fileText);
+    Bytes file = DecodeBase64(TrimFileText(fileText));
     if (file.size() <= kSaltSize + kVectorSize) throw SaveFileError("the save file is too short");
     ByteView all(file);
     Bytes key = DeriveKey(password, all.subspan(0, kSaltSize));

@@ -45,6 +45,8 @@ TEST_F(SaveFiles, TheFileIsSaltVectorAndCipherInBase64) {
   // 32 bytes of salt, 32 of vector, and one 32-byte block for the Base64 of "{}".
   EXPECT_EQ(bytes.size(), 96u);
   EXPECT_EQ(SaveFileStore::Decrypt(file, "0123456789"), "{}");
+  // Another writer's byte-order mark or line end around the text is no damage.
+  EXPECT_EQ(SaveFileStore::Decrypt("\xEF\xBB\xBF" + file + "\r\n", "0123456789"), "{}");
 }
 
 TEST_F(SaveFiles, KeysNameFilesInTheFolderOnly) {

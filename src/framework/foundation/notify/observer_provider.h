@@ -19,7 +19,8 @@ namespace orvix {
 template <typename T>
 class ObserverProvider {
  public:
-  static_assert(std::is_base_of_v<IObservable, T>, "a subject implements IObservable");
+  // Checked here rather than in the class body, so that a subject may own a provider of its own class.
+  ObserverProvider() { static_assert(std::is_base_of_v<IObservable, T>, "a subject implements IObservable"); }
 
   using Handler = ObserverHandler<T>;
   using Scopes = std::span<const std::string>;
