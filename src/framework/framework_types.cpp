@@ -2,6 +2,8 @@
 
 #include "framework/data/data_types.h"
 #include "framework/foundation/foundation_types.h"
+#include "framework/online/cloud/cloud_types.h"
+#include "framework/online/timers/timers_types.h"
 #include "framework/startup/startup_types.h"
 
 namespace orvix {
@@ -10,6 +12,8 @@ void RegisterFrameworkTypes() {
   RegisterDataTypes();
   RegisterFoundationTypes();
   RegisterStartupTypes();
+  RegisterCloudTypes();
+  RegisterTimersTypes();
 }
 
 }  // namespace orvix
