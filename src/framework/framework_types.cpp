@@ -3,6 +3,8 @@
 #include "framework/data/data_types.h"
 #include "framework/data/save/save_types.h"
 #include "framework/foundation/foundation_types.h"
+#include "framework/online/cloud/cloud_types.h"
+#include "framework/online/timers/timers_types.h"
 #include "framework/startup/startup_types.h"
 
 namespace orvix {
@@ -12,6 +14,8 @@ void RegisterFrameworkTypes() {
   RegisterSaveTypes();
   RegisterFoundationTypes();
   RegisterStartupTypes();
+  RegisterCloudTypes();
+  RegisterTimersTypes();
 }
 
 }  // namespace orvix

@@ -1,0 +1,17 @@
+#include "framework/online/cloud/base_remote_data_factory.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+
+namespace orvix::remotedata {
+
+std::string FullTypeName(const std::type_info& type) {
+  int status = 0;
+  char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+  std::string name = status == 0 && demangled ? demangled : type.name();
+  std::free(demangled);
+  return name;
+}
+
+}  // namespace orvix::remotedata
