@@ -8,7 +8,7 @@
 #include "engine/core/reflection.h"
 #include "engine/core/task.h"
 #include "framework/data/definitions/period_config.h"
-#include "framework/online/timers/date_time_field.h"
+#include "engine/core/date_time_field.h"
 
 namespace orvix {
 

@@ -1,4 +1,4 @@
-#include "framework/online/timers/date_time_field.h"
+#include "engine/core/date_time_field.h"
 
 #include <fmt/format.h>
 
