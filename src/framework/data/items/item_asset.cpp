@@ -56,7 +56,7 @@ std::vector<std::shared_ptr<ItemDetail>> ItemAsset::FindByDefinition(const std::
   if (!definition) return {};
   std::vector<std::shared_ptr<ItemDetail>> found;
   for (const auto& record : *GetOrCreateList(definition)) {
-    if (!selector || selector(*record)) found.push_back(record);
+    if (record && (!selector || selector(*record))) found.push_back(record);
   }
   return found;
 }
@@ -75,7 +75,7 @@ std::vector<std::shared_ptr<ItemDetail>> ItemAsset::FindByUnlockCondition(const 
   for (const auto& [kind, records] : definitionItemsMap) {
     if (!kind->unlockedByProgress) continue;
     for (const auto& record : *records) {
-      if (record->unlockContentId == condition.id) found.push_back(record);
+      if (record && record->unlockContentId == condition.id) found.push_back(record);
     }
   }
   return found;

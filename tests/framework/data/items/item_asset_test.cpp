@@ -222,6 +222,15 @@ TEST_F(ItemCatalogue, ARecordMadeFromAKindTakesItsSchema) {
   EXPECT_EQ(record.GetAssetReference(*sound)->name, "Sound");
   EXPECT_EQ(record.GetEnumDetail(colour->id)->name, "Red");
 
+  // A copy carries every saved value under a fresh id.
+  auto copy = std::static_pointer_cast<orvix::ItemDetail>(record.Clone());
+  EXPECT_NE(copy->id, record.id);
+  copy->id = record.id;
+  engine::SaveContext save;
+  const engine::TypeDesc& desc = *engine::types::Of<orvix::ItemDetail>();
+  EXPECT_EQ(engine::ToJson(desc.SaveFields(copy.get(), save)), engine::ToJson(desc.SaveFields(&record, save)));
+  EXPECT_EQ(copy->GetEnumDetail(colour->id)->name, "Red");
+
   record.RemoveStat(*rarity);
   record.RemoveEnum(*colour);
   record.RemoveEnum(*colour);
