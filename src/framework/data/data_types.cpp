@@ -3,6 +3,7 @@
 #include "framework/data/assets/data_asset_types.h"
 #include "framework/data/base_data.h"
 #include "framework/data/ids/typed_ids.h"
+#include "framework/data/items/item_types.h"
 #include "framework/data/schema/schema_types.h"
 #include "framework/data/values/value_types.h"
 
@@ -14,6 +15,7 @@ void RegisterDataTypes() {
   RegisterSchemaTypes();
   RegisterIdTypes();
   RegisterDataAssetTypes();
+  RegisterItemTypes();
 }
 
 }  // namespace orvix
