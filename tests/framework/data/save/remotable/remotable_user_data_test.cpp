@@ -33,7 +33,7 @@ class Wallet : public RemotableUserData<FirestoreUserData> {
 
   void OnRemoteDataSync(std::shared_ptr<FirestoreUserData> remoteData) override {
     heard.push_back("sync");
-    coins = static_cast<int>(remoteData->Currencies->Find(1) ? *remoteData->Currencies->Find(1) : 0);
+    coins = static_cast<int>(remoteData->Currencies->Find(2) ? *remoteData->Currencies->Find(2) : 0);
     seen = remoteData;
   }
   void OnRemoteDataCreated(std::shared_ptr<FirestoreUserData> remoteData) override {
@@ -150,7 +150,7 @@ TEST_F(RemotableUserDataTest, BoundPartsHearOnceThatTheDocumentWasCreatedAndThen
 }
 
 TEST_F(RemotableUserDataTest, AReadDocumentReachesEachUpdaterInTheOrderTheyWereBound) {
-  store_->Put({"Users", "u1"}, engine::ParseJson(R"({"ProfileId": "AB12CD", "Currencies": {"1": 70}})"));
+  store_->Put({"Users", "u1"}, engine::ParseJson(R"({"ProfileId": "AB12CD", "Currencies": {"2": 70}})"));
   std::shared_ptr<Wallet> wallet = Wallet::Ins();
   auto badges = std::make_shared<Badges>(heard_);
   wallet->CreateRemoteUpdater();
@@ -187,7 +187,7 @@ TEST_F(RemotableUserDataTest, APartThatThrowsEndsTheLoadBeforeThePartsBoundAfter
 TEST_F(RemotableUserDataTest, UpdatersWithoutALivePartDoNothing) {
   // One never bound to a part, and one whose part went away (as after deleting the saves).
   std::shared_ptr<RemoteDataUpdater<FirestoreUserData>> loose = RemoteDataUpdater<FirestoreUserData>::Create();
-  auto gone = std::make_shared<Wallet>();
+  auto gone = std::make_shared<Badges>(heard_);
   gone->CreateRemoteUpdater();
   std::shared_ptr<RemoteDataUpdater<FirestoreUserData>> orphan = gone->handler;
   gone.reset();

@@ -67,14 +67,14 @@ TEST_F(FirestoreUserDataTest, AWrittenRecordReadsBackWithItsEntities) {
   record.ProfileId = "AB12CD";
   record.LoginDay = 3;
   record.TutorialPlayeds = std::vector<std::int32_t>{1, 4};
-  (*record.Currencies)[1] = 50;
+  (*record.Currencies)[2] = 50;
   (*record.Stats)[3] = 2.5;
   (*record.Stats)[-1] = 1;
   (*record.Attributes)[2] = "Ann";
   record.Progresses.emplace()["7"] = RemoteProgressGroup(7);
-  RemoteQuestGroup daily(12, 2, DateTime::FromCivil(2026, 3, 3));
+  RemoteQuestGroup daily(16, 2, DateTime::FromCivil(2026, 3, 3));
   daily.Quests.emplace()["5"] = RemoteQuest(5);
-  record.QuestGroups.emplace()["12"] = daily;
+  record.QuestGroups.emplace()["16"] = daily;
   RemoteStore store(20, -1, DateTime::FromCivil(2026, 3, 9));
   store.Packages.emplace()["3"] = RemoteInStorePackage(3, true, 1, 2, DateTime::FromCivil(2026, 3, 2, 12, 30));
   record.Stores.emplace()["20"] = store;
@@ -100,7 +100,7 @@ TEST_F(FirestoreUserDataTest, AWrittenRecordReadsBackWithItsEntities) {
   FirestoreUserData back = Read(fields);
   EXPECT_EQ(back.Fields(), fields);
   EXPECT_EQ(back.Stats->Find(3) ? *back.Stats->Find(3) : 0, 2.5);
-  EXPECT_EQ(back.QuestGroups->Find("12")->NextRefreshTime.Local(), DateTime::FromCivil(2026, 3, 3));
+  EXPECT_EQ(back.QuestGroups->Find("16")->NextRefreshTime.Local(), DateTime::FromCivil(2026, 3, 3));
 
   // On a device five hours behind UTC the same moments read as its own local times.
   engine::time::SetNow(DateTime::FromCivil(2026, 3, 2, 4, 0), -5 * kHour);
@@ -126,7 +126,7 @@ TEST_F(FirestoreUserDataTest, EntitiesMadeFromAPartStartAsWritten) {
   }
   EXPECT_FALSE(RemoteProgressGroup().Claimeds) << "a default record has none";
 
-  RemoteQuestGroup group(12, 2, DateTime::FromCivil(2026, 3, 3));
+  RemoteQuestGroup group(16, 2, DateTime::FromCivil(2026, 3, 3));
   EXPECT_EQ(group.PointClaimeds, std::vector<std::int32_t>{});
   EXPECT_FALSE(group.Quests) << "filled in by the writer";
   EXPECT_EQ(RemoteQuestGroup().NextRefreshTime.Local(), DateTime());
@@ -202,16 +202,16 @@ TEST_F(FirestoreUserDataTest, TextFormJoinsTheCodeCountsAndMaps) {
   FirestoreUserData record;
   record.ProfileId = "AB12CD";
   record.LoginDay = 3;
-  (*record.Currencies)[1] = 50;
-  EXPECT_EQ(record.ToString(), "AB12CD|3|0|[1,50]||");
+  (*record.Currencies)[2] = 50;
+  EXPECT_EQ(record.ToString(), "AB12CD|3|0|[2,50]||");
 
-  (*record.Currencies)[2] = 0.25;
+  (*record.Currencies)[3] = 0.25;
   (*record.Stats)[5] = 1;
   (*record.Attributes)[2] = "Ann";
   record.TotalPurchase = 4;
-  EXPECT_EQ(record.ToString(), "AB12CD|3|4|[1,50][2,0.25]|[5,1]|[2,Ann]");
+  EXPECT_EQ(record.ToString(), "AB12CD|3|4|[2,50][3,0.25]|[5,1]|[2,Ann]");
   record.Stats.reset();
-  EXPECT_EQ(record.ToString(), "AB12CD|3|4|[1,50][2,0.25]||[2,Ann]");
+  EXPECT_EQ(record.ToString(), "AB12CD|3|4|[2,50][3,0.25]||[2,Ann]");
 }
 
 }  // namespace
