@@ -4,6 +4,7 @@
 #include "framework/data/save/save_types.h"
 #include "framework/foundation/foundation_types.h"
 #include "framework/online/cloud/cloud_types.h"
+#include "framework/online/cloud/user/cloud_user_types.h"
 #include "framework/online/timers/timers_types.h"
 #include "framework/startup/startup_types.h"
 
@@ -15,6 +16,7 @@ void RegisterFrameworkTypes() {
   RegisterFoundationTypes();
   RegisterStartupTypes();
   RegisterCloudTypes();
+  RegisterCloudUserTypes();
   RegisterTimersTypes();
 }
 
