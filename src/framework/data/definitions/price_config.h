@@ -14,6 +14,14 @@ struct PriceConfig {
 
   PriceConfig() = default;
   PriceConfig(std::int32_t currencyId, std::int64_t value) : currencyId(currencyId), value(value) {}
+  // A copy looks its currency up for itself, so that changing its currency id cannot leave it with another's.
+  PriceConfig(const PriceConfig& other) : currencyId(other.currencyId), value(other.value) {}
+  PriceConfig& operator=(const PriceConfig& other) {
+    currencyId = other.currencyId;
+    value = other.value;
+    _currency.reset();
+    return *this;
+  }
 
   // Looked up on first read and kept; a currency not found is looked up again on the next read.
   const std::shared_ptr<CurrencyDefinition>& GetCurrency() const;

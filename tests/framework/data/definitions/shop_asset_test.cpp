@@ -76,6 +76,9 @@ TEST_F(Shops, RecordsReadTheirKindFieldsAndDefaults) {
   EXPECT_EQ(second->price.CurrencyName(), "Coin");
   EXPECT_EQ(first->price.GetCurrency(), nullptr);
   EXPECT_EQ(first->price.ToString(), " - 10");
+  PriceConfig copy = second->price;
+  copy.currencyId = 6;
+  EXPECT_EQ(copy.GetCurrency(), nullptr);
 
   orvix::ShopDetail made(*asset.FindShopDefinition(11));
   EXPECT_EQ(made.name, "Chests");
