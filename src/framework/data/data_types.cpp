@@ -1,7 +1,9 @@
 #include "framework/data/data_types.h"
 
+#include "framework/data/actions/action_types.h"
 #include "framework/data/assets/data_asset_types.h"
 #include "framework/data/base_data.h"
+#include "framework/data/definitions/definition_types.h"
 #include "framework/data/ids/typed_ids.h"
 #include "framework/data/items/item_types.h"
 #include "framework/data/schema/schema_types.h"
@@ -15,6 +17,8 @@ void RegisterDataTypes() {
   RegisterSchemaTypes();
   RegisterIdTypes();
   RegisterDataAssetTypes();
+  RegisterActionTypes();
+  RegisterDefinitionTypes();
   RegisterItemTypes();
 }
 
