@@ -5,7 +5,6 @@
 
 #include <any>
 #include <array>
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>

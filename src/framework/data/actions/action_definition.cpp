@@ -1,6 +1,5 @@
 #include "framework/data/actions/action_definition.h"
 
-
 namespace orvix {
 
 void ActionDefinition::Reflect(engine::TypeInfo<ActionDefinition>& type) {

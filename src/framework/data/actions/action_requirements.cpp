@@ -1,6 +1,5 @@
 #include "framework/data/actions/action_requirements.h"
 
-
 namespace orvix {
 
 void ActionParam::Reflect(engine::TypeInfo<ActionParam>& type) {

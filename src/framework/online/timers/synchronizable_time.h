@@ -5,10 +5,10 @@
 #include <string>
 
 #include "engine/core/date_time.h"
+#include "engine/core/date_time_field.h"
 #include "engine/core/reflection.h"
 #include "engine/core/task.h"
 #include "framework/data/definitions/period_config.h"
-#include "engine/core/date_time_field.h"
 
 namespace orvix {
 
