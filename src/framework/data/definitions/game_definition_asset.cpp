@@ -3,28 +3,9 @@
 #include <cmath>
 
 #include "engine/core/field_codec.h"
+#include "framework/data/record_lookup.h"
 
 namespace orvix {
-namespace {
-
-template <typename D>
-std::shared_ptr<D> FirstWithId(const std::vector<std::shared_ptr<D>>& list, int id) {
-  for (const auto& entry : list) {
-    if (entry && entry->id == id) return entry;
-  }
-  return nullptr;
-}
-
-template <typename D>
-std::shared_ptr<D> FirstNamed(const std::vector<std::shared_ptr<D>>& list, std::string_view name) {
-  for (const auto& entry : list) {
-    if (entry && entry->name == name) return entry;
-  }
-  return nullptr;
-}
-
-}  // namespace
-
 void GameDefinitionAsset::Reflect(engine::TypeInfo<GameDefinitionAsset>& type) {
   type.Field("features", &GameDefinitionAsset::features)
       .Field("currencies", &GameDefinitionAsset::currencies)

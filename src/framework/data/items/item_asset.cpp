@@ -2,18 +2,9 @@
 
 #include <algorithm>
 
+#include "framework/data/record_lookup.h"
+
 namespace orvix {
-namespace {
-
-template <typename D>
-std::shared_ptr<D> FirstWithId(const std::vector<std::shared_ptr<D>>& list, int id) {
-  for (const auto& entry : list) {
-    if (entry && entry->id == id) return entry;
-  }
-  return nullptr;
-}
-
-}  // namespace
 
 void ItemAsset::Reflect(engine::TypeInfo<ItemAsset>& type) {
   type.Field("definitions", &ItemAsset::definitions)

@@ -8,19 +8,12 @@
 #include "framework/data/items/item_asset.h"
 #include "framework/data/items/item_hooks.h"
 #include "framework/data/items/ui_item_detail.h"
+#include "framework/data/record_lookup.h"
 #include "framework/data/singleton_component.h"
 #include "framework/data/values/invalid_cast.h"
 
 namespace orvix {
 namespace {
-
-template <typename D>
-std::shared_ptr<D> FirstWithId(const std::vector<std::shared_ptr<D>>& list, int id) {
-  for (const auto& entry : list) {
-    if (entry && entry->id == id) return entry;
-  }
-  return nullptr;
-}
 
 template <typename D>
 void RemoveWithId(std::vector<std::shared_ptr<D>>& list, int id) {

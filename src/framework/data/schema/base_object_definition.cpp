@@ -1,23 +1,9 @@
 #include "framework/data/schema/base_object_definition.h"
 
+#include "framework/data/record_lookup.h"
+
 namespace orvix {
 namespace {
-
-template <typename D>
-std::shared_ptr<D> FirstWithId(const std::vector<std::shared_ptr<D>>& list, int id) {
-  for (const auto& entry : list) {
-    if (entry && entry->id == id) return entry;
-  }
-  return nullptr;
-}
-
-template <typename D>
-std::shared_ptr<D> FirstNamed(const std::vector<std::shared_ptr<D>>& list, std::string_view name) {
-  for (const auto& entry : list) {
-    if (entry && entry->name == name) return entry;
-  }
-  return nullptr;
-}
 
 template <typename D>
 void AppendEntries(std::vector<PropertyDefinition>& merged, const std::vector<std::shared_ptr<D>>& list) {

@@ -1,11 +1,7 @@
 #include "framework/online/rest/rest_api.h"
 
-#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <functional>
@@ -18,10 +14,10 @@
 #include "engine/net/http_task.h"
 #include "engine/runtime/services.h"
 #include "framework/framework_test.h"
-#include "framework/online/rest/loopback_server.h"
 #include "framework/online/rest/web_request_awaiter.h"
 #include "framework/startup/global_config.h"
 #include "logged_errors.h"
+#include "loopback_server.h"
 
 namespace {
 
@@ -44,19 +40,6 @@ struct ScoreRow {
   int score = 0;
   int rank = 0;
 };
-
-// A loopback port that nothing listens on.
-int UnusedLoopbackPort() {
-  int socketId = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof(address);
-  ::bind(socketId, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-  ::getsockname(socketId, reinterpret_cast<sockaddr*>(&address), &length);
-  ::close(socketId);
-  return ntohs(address.sin_port);
-}
 
 template <typename T>
 std::string ErrorOf(const Task<T>& task) {
@@ -190,7 +173,7 @@ TEST_F(RestApiTest, EveryVariantFailsWithTheHttpErrorMessageAndTheCallersUrl) {
     const char* hint;
   };
   const Case cases[] = {
-      {"http://127.0.0.1:" + std::to_string(UnusedLoopbackPort()) + "/record", 0, "onnect"},
+      {"http://127.0.0.1:" + std::to_string(testing_support::UnusedLoopbackPort()) + "/record", 0, "onnect"},
       {Url("/slow"), 1, "timed out"},
       {Url("/fail"), 0, "500"},
       {Url("/garbled"), 0, ""},

@@ -1,12 +1,8 @@
 #include "framework/startup/connectivity/internet_connection_watcher.h"
 
-#include <arpa/inet.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -17,6 +13,7 @@
 #include "engine/net/http_client.h"
 #include "engine/runtime/services.h"
 #include "framework/framework_test.h"
+#include "loopback_server.h"
 
 namespace orvix {
 namespace {
@@ -49,19 +46,6 @@ class PingServer {
   int port_ = 0;
   std::thread thread_;
 };
-
-// A loopback port that nothing listens on.
-int UnusedLoopbackPort() {
-  int socketId = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof(address);
-  ::bind(socketId, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-  ::getsockname(socketId, reinterpret_cast<sockaddr*>(&address), &length);
-  ::close(socketId);
-  return ntohs(address.sin_port);
-}
 
 class WatcherTest : public testing_support::FrameworkTest {
  protected:
@@ -157,7 +141,7 @@ TEST_F(WatcherTest, PingAnswersDecideTheState) {
     EXPECT_EQ(Ping(), answer.online);
     EXPECT_EQ(watcher->HaveInternet(), answer.online);
   }
-  watcher->pingAddress = fmt::format("http://127.0.0.1:{}/", UnusedLoopbackPort());
+  watcher->pingAddress = fmt::format("http://127.0.0.1:{}/", testing_support::UnusedLoopbackPort());
   EXPECT_FALSE(Ping());
   watcher->pingAddress = "not a url at all";
   EXPECT_FALSE(Ping());
