@@ -6,6 +6,7 @@
 #include "framework/data/definitions/definition_types.h"
 #include "framework/data/ids/typed_ids.h"
 #include "framework/data/items/item_types.h"
+#include "framework/data/rewards/reward_types.h"
 #include "framework/data/schema/schema_types.h"
 #include "framework/data/values/value_types.h"
 
@@ -20,6 +21,7 @@ void RegisterDataTypes() {
   RegisterActionTypes();
   RegisterDefinitionTypes();
   RegisterItemTypes();
+  RegisterRewardTypes();
 }
 
 }  // namespace orvix
