@@ -6,6 +6,7 @@
 #include "framework/data/definitions/definition_types.h"
 #include "framework/data/ids/typed_ids.h"
 #include "framework/data/items/item_types.h"
+#include "framework/data/navigation/navigation_types.h"
 #include "framework/data/rewards/reward_types.h"
 #include "framework/data/schema/schema_types.h"
 #include "framework/data/values/value_types.h"
@@ -22,6 +23,7 @@ void RegisterDataTypes() {
   RegisterDefinitionTypes();
   RegisterItemTypes();
   RegisterRewardTypes();
+  RegisterNavigationTypes();
 }
 
 }  // namespace orvix
