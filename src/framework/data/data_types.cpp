@@ -7,6 +7,7 @@
 #include "framework/data/ids/typed_ids.h"
 #include "framework/data/items/item_types.h"
 #include "framework/data/navigation/navigation_types.h"
+#include "framework/data/quests/quest_types.h"
 #include "framework/data/rewards/reward_types.h"
 #include "framework/data/schema/schema_types.h"
 #include "framework/data/values/value_types.h"
@@ -24,6 +25,7 @@ void RegisterDataTypes() {
   RegisterItemTypes();
   RegisterRewardTypes();
   RegisterNavigationTypes();
+  RegisterQuestTypes();
 }
 
 }  // namespace orvix

@@ -1,5 +1,6 @@
 #include "framework/data/rewards/reward_types.h"
 
+#include "framework/data/rewards/reward_asset.h"
 #include "framework/data/rewards/reward_detail.h"
 
 namespace orvix {
@@ -18,6 +19,8 @@ void RegisterRewardTypes() {
   engine::types::Register<ChestReward>("ChestReward");
   engine::types::Register<StatReward>("StatReward");
   engine::types::Register<RewardDetail>("RewardDetail");
+  engine::types::Register<InviteReward>("InviteReward");
+  engine::types::Register<RewardAsset>("RewardAsset");
 }
 
 }  // namespace orvix
