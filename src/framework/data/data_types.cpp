@@ -7,6 +7,7 @@
 #include "framework/data/ids/typed_ids.h"
 #include "framework/data/items/item_types.h"
 #include "framework/data/navigation/navigation_types.h"
+#include "framework/data/packages/package_types.h"
 #include "framework/data/quests/quest_types.h"
 #include "framework/data/rewards/reward_types.h"
 #include "framework/data/schema/schema_types.h"
@@ -26,6 +27,7 @@ void RegisterDataTypes() {
   RegisterRewardTypes();
   RegisterNavigationTypes();
   RegisterQuestTypes();
+  RegisterPackageTypes();
 }
 
 }  // namespace orvix

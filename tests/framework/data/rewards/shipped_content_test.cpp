@@ -3,9 +3,11 @@
 #include <set>
 
 #include "framework/data/definitions/game_definition_asset.h"
+#include "framework/data/definitions/shop_asset.h"
 #include "framework/data/definitions/user_property_asset.h"
 #include "framework/data/navigation/navigation_asset.h"
 #include "framework/data/navigation/online_reward_asset.h"
+#include "framework/data/packages/iap_package_asset.h"
 #include "framework/data/quests/quest_asset.h"
 #include "framework/data/rewards/reward_asset.h"
 #include "framework/framework_test.h"
@@ -76,6 +78,41 @@ TEST_F(ShippedRewards, QuestsBelongToTheirGroupsAndLeadToKnownPlaces) {
   orvix::RewardAsset* invites = orvix::RewardAsset::Ins();
   ASSERT_NE(invites, nullptr);
   for (const auto& step : invites->inviteRewards) ExpectKnownContent(step->rewardDetail, "invite");
+}
+
+TEST_F(ShippedRewards, PackagesAndTriggersNameKnownRecords) {
+  orvix::IAPPackageAsset* packages = orvix::IAPPackageAsset::Ins();
+  ASSERT_NE(packages, nullptr);
+  ASSERT_FALSE(packages->Packages().empty());
+  std::set<std::string> productIds;
+  for (const auto& package : packages->Packages()) {
+    EXPECT_NE(packages->FindGroup(package->groupId), nullptr) << package->name;
+    ASSERT_FALSE(package->rewards.empty()) << package->name;
+    for (const auto& bundle : package->rewards) ExpectKnownContent(bundle, package->name);
+    for (const std::string& id : {package->ProductId(), package->promotionProductId}) {
+      if (!id.empty()) EXPECT_TRUE(productIds.insert(id).second) << "product id sold twice: " << id;
+    }
+  }
+  for (const auto& trigger : packages->triggers) {
+    for (const auto& id : trigger->nonTargetedPackageIds) {
+      EXPECT_NE(packages->Find(orvix::PackageIdOf(id)), nullptr) << trigger->name;
+    }
+  }
+}
+
+// Quest groups and package groups keep timers under their ids, as currencies and shops do.
+TEST_F(ShippedRewards, GroupIdsShareTheTimerIdSpaceWithoutClashing) {
+  std::vector<int> ids;
+  for (const auto& currency : orvix::GameDefinitionAsset::Ins()->currencies) ids.push_back(currency->id);
+  for (const auto& shop : orvix::ShopAsset::Ins()->Shops()) ids.push_back(shop->id);
+  for (const auto& group : orvix::QuestAsset::Ins()->Groups()) ids.push_back(group->id);
+  for (const auto& group : orvix::IAPPackageAsset::Ins()->Groups()) ids.push_back(group->id);
+  const std::set<int> reserved = {0, 1, 10, 11, 12, 13, 14, 15, 101, 99999999};
+  std::set<int> seen;
+  for (int id : ids) {
+    EXPECT_FALSE(reserved.contains(id)) << id;
+    EXPECT_TRUE(seen.insert(id).second) << "id used twice: " << id;
+  }
 }
 
 }  // namespace test_shipped_rewards
