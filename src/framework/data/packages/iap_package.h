@@ -21,7 +21,8 @@ class IAPPackage : public BaseData {
   static void Reflect(engine::TypeInfo<IAPPackage>& type);
 
   IAPPackage() = default;
-  IAPPackage(std::string name, std::int32_t groupId) : BaseData(std::move(name)), groupId(groupId) {}
+  IAPPackage(std::string name, std::int32_t groupId)
+      : BaseData(std::move(name)), groupId(groupId), rewards{NewRewardDetail()} {}
 
   // "Starter - starter_pack"
   std::string ToString() const override { return name + " - " + productId; }
@@ -61,7 +62,8 @@ class IAPPackage : public BaseData {
   std::int32_t saleOff = 0;
   // `rewards` holds alternatives, one drawn at activation; otherwise the first applies.
   bool useMultiRewards = false;
-  std::vector<std::shared_ptr<RewardDetail>> rewards{NewRewardDetail()};
+  // Read records start with an empty bundle of id 0, so that loading draws no ids from the game's random source.
+  std::vector<std::shared_ptr<RewardDetail>> rewards{std::make_shared<RewardDetail>()};
   std::string trackingId;
 };
 

@@ -19,7 +19,8 @@ class QuestDetail : public BaseData {
   static void Reflect(engine::TypeInfo<QuestDetail>& type);
 
   QuestDetail() = default;
-  QuestDetail(std::string name, std::int32_t groupId) : BaseData(std::move(name)), groupId(groupId) {}
+  QuestDetail(std::string name, std::int32_t groupId)
+      : BaseData(std::move(name)), groupId(groupId), reward(NewRewardDetail()) {}
 
   std::int32_t groupId = 0;
   std::string displayName;
@@ -35,7 +36,8 @@ class QuestDetail : public BaseData {
   ActionRequires requires_;
   bool useMultiActions = false;
   StatRequireDetail statRequire;
-  std::shared_ptr<RewardDetail> reward = NewRewardDetail();
+  // Read records start with an empty bundle of id 0, so that loading draws no ids from the game's random source.
+  std::shared_ptr<RewardDetail> reward = std::make_shared<RewardDetail>();
   // Quests of the same group that claiming this one brings in.
   std::vector<std::int32_t> activeOnCompleteds;
   std::int32_t slot = 0;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/random.h"
+#include "framework/data/packages/iap_package_asset.h"
 #include "framework/data/rewards/reward_asset.h"
 #include "framework/framework_test.h"
 
@@ -59,6 +61,17 @@ TEST_F(Quests, QuestsAndGroupsLoadWithTheirRules) {
   // A quest authored without a reward still has an empty bundle to show.
   ASSERT_NE(asset.Find(3)->reward, nullptr);
   EXPECT_TRUE(asset.Find(3)->reward->Rewards().empty());
+}
+
+// Records read from content start from their default constructors, which must not advance the game's sequence.
+TEST_F(Quests, LoadingDrawsNothingFromTheGamesRandomSource) {
+  engine::random::Seed(5);
+  const std::uint32_t expected = engine::random::NextUInt();
+  engine::random::Seed(5);
+  ASSERT_NE(QuestAsset::Ins(), nullptr);
+  ASSERT_NE(orvix::IAPPackageAsset::Ins(), nullptr);
+  EXPECT_EQ(engine::random::NextUInt(), expected);
+  EXPECT_EQ(Asset().Find(3)->reward->id, 0);
 }
 
 TEST_F(Quests, NewQuestsCountOneActionAndNoStat) {
