@@ -6,6 +6,10 @@
 #include "framework/data/definitions/definition_types.h"
 #include "framework/data/ids/typed_ids.h"
 #include "framework/data/items/item_types.h"
+#include "framework/data/navigation/navigation_types.h"
+#include "framework/data/packages/package_types.h"
+#include "framework/data/quests/quest_types.h"
+#include "framework/data/rewards/reward_types.h"
 #include "framework/data/schema/schema_types.h"
 #include "framework/data/values/value_types.h"
 
@@ -20,6 +24,10 @@ void RegisterDataTypes() {
   RegisterActionTypes();
   RegisterDefinitionTypes();
   RegisterItemTypes();
+  RegisterRewardTypes();
+  RegisterNavigationTypes();
+  RegisterQuestTypes();
+  RegisterPackageTypes();
 }
 
 }  // namespace orvix
