@@ -8,9 +8,11 @@
 #include "framework/data/items/item_types.h"
 #include "framework/data/navigation/navigation_types.h"
 #include "framework/data/packages/package_types.h"
+#include "framework/data/progress/progress_types.h"
 #include "framework/data/quests/quest_types.h"
 #include "framework/data/rewards/reward_types.h"
 #include "framework/data/schema/schema_types.h"
+#include "framework/data/unlock/unlock_types.h"
 #include "framework/data/values/value_types.h"
 
 namespace orvix {
@@ -28,6 +30,8 @@ void RegisterDataTypes() {
   RegisterNavigationTypes();
   RegisterQuestTypes();
   RegisterPackageTypes();
+  RegisterUnlockTypes();
+  RegisterProgressTypes();
 }
 
 }  // namespace orvix
