@@ -4,8 +4,10 @@
 #include "framework/data/assets/data_asset_types.h"
 #include "framework/data/base_data.h"
 #include "framework/data/definitions/definition_types.h"
+#include "framework/data/features/feature_types.h"
 #include "framework/data/ids/typed_ids.h"
 #include "framework/data/items/item_types.h"
+#include "framework/data/layers/layer_types.h"
 #include "framework/data/navigation/navigation_types.h"
 #include "framework/data/packages/package_types.h"
 #include "framework/data/progress/progress_types.h"
@@ -32,6 +34,8 @@ void RegisterDataTypes() {
   RegisterPackageTypes();
   RegisterUnlockTypes();
   RegisterProgressTypes();
+  RegisterFeatureTypes();
+  RegisterLayerTypes();
 }
 
 }  // namespace orvix
