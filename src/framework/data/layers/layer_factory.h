@@ -7,13 +7,6 @@
 
 namespace orvix {
 
-class QuestGroupDetail;
-class QuestDetail;
-class ShopDetail;
-class IAPPackageGroup;
-class IAPPackage;
-class OnlineRewardDetail;
-
 // Layer entries made from the records they replace. Every bundle and shop item in them is a copy under a new id,
 // so editing a layer never changes the base record.
 std::shared_ptr<QuestLayer> MakeQuestLayer(const QuestDetail& quest);
