@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "framework/data/layers/layer_detail.h"
 #include "framework/data/navigation/navigation_asset.h"
 #include "framework/framework_test.h"
 
@@ -13,12 +14,10 @@ using orvix::LayerDetail;
 using orvix::NavigationAsset;
 using orvix::OnlineRewardAsset;
 
-// Stands in for a content layer, which the lookups only pass around.
-class LayerStub {};
+// A content layer with no entries of its own; the lookups only pass it around.
+using LayerStub = LayerDetail;
 
-std::shared_ptr<LayerDetail> AsLayer(const std::shared_ptr<LayerStub>& layer) {
-  return std::reinterpret_pointer_cast<LayerDetail>(layer);
-}
+std::shared_ptr<LayerDetail> AsLayer(const std::shared_ptr<LayerStub>& layer) { return layer; }
 
 class OnlineRewards : public testing_support::FrameworkTest {
  protected:
@@ -80,7 +79,7 @@ TEST_F(OnlineRewards, LayeredBundlesComeFromTheLayersEntryForTheSlot) {
   entry->onlineRewardId = 11;
   entry->rewards.push_back(std::make_shared<orvix::RewardDetail>());
   entry->rewards[0]->id = 31;
-  // Without the layer module a layer has no entries.
+  // A layer without entries of its own gives none.
   EXPECT_EQ(asset.FindReward(AsLayer(layer), 11, 31), nullptr);
   OnlineRewardAsset::SetLayerEntries(
       [entry](const LayerDetail&) { return std::vector<std::shared_ptr<orvix::OnlineRewardLayer>>{entry}; });
