@@ -19,6 +19,12 @@ namespace {
 
 constexpr const char* kTypeMember = "$type";
 constexpr int kBackupNames = 1000;
+// A Windows desktop build keeps its saves under keys of its own.
+#if defined(_WIN32)
+constexpr std::string_view kKeySuffix = "_win";
+#else
+constexpr std::string_view kKeySuffix = "";
+#endif
 
 struct SaveGate {
   bool open = true;
@@ -47,7 +53,9 @@ bool& LocalData::s_allowSave() {
 
 void LocalData::OnCreate() { password = Keys().savePassword; }
 
-std::string LocalData::EncodeString(std::string_view name) { return engine::EncodeBase64(engine::BytesOf(name)); }
+std::string LocalData::EncodeString(std::string_view name) {
+  return engine::EncodeBase64(engine::BytesOf(name)) + std::string(kKeySuffix);
+}
 
 std::string LocalData::ClassNameOf(const std::type_info& type) {
   std::string full = FullClassName(type);

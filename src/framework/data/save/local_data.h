@@ -47,7 +47,7 @@ class LocalData : public SingletonComponent<LocalData> {
   // Deletes the file of every part but those with preventDelete, and forgets the part; the next Get makes it anew.
   static void DeleteAll();
 
-  // The file key of a class name: the Base64 text of its bytes.
+  // The file key of a class name: the Base64 text of its bytes, with "_win" after it in a Windows desktop build.
   static std::string EncodeString(std::string_view name);
   // "UserData" for orvix::UserData: the name a part is kept and keyed under.
   static std::string ClassNameOf(const std::type_info& type);
