@@ -34,6 +34,8 @@ class UnlockContentDetail : public BaseData {
 
   // A miss is looked up again on the next read.
   engine::SpriteName Icon() const;
+  // For an item, the template its kind shows items with: the item's own widget is an instance of it, and a widget
+  // that shows the content makes its own from the name.
   engine::TemplateName Template() const;
   // Kept even when empty: a missing record gives the empty text from then on.
   std::string DisplayName() const;
