@@ -27,6 +27,10 @@ std::string ToString(AdsType type);
 std::string ToString(AdsNetworkID network);
 // The remote switch that keeps a format's controller from being made.
 std::string_view DisableRemoteKey(AdsType type);
+// The remote switches that pick the app-open and the native network when their settings ask for it: true takes the
+// APPLOVIN unit, false the ADMOB one. Both are off unless the remote configuration sets them.
+inline constexpr std::string_view kAppOpenNetworkRemoteKey = "applovin_app_open_ad";
+inline constexpr std::string_view kNativeNetworkRemoteKey = "applovin_native_ad";
 
 struct BannerConfig {
   static void Reflect(engine::TypeInfo<BannerConfig>& type);
