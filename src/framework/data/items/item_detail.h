@@ -43,7 +43,8 @@ class ItemDetail : public BaseDetail<ItemDefinition>, public std::enable_shared_
   std::shared_ptr<BaseData> UnlockContent() const;
   void SetUnlockContent(std::shared_ptr<BaseData> content);
 
-  // The first value entry of that property id, or null.
+  // The first value entry of that property id, or null. The asset-reference and enumeration lookups carry a Get
+  // prefix: a member named AssetReference or EnumDetail would hide the class of that name inside this one.
   std::shared_ptr<StatDetail> Stat(int id) const;
   std::shared_ptr<StatDetail> Stat(const StatDefinition& definition) const { return Stat(definition.id); }
   void AddStat(const StatDefinition& definition);
