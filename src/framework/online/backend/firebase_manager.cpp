@@ -37,6 +37,12 @@ services::ConsentStatus StatusOf(bool granted) {
   return granted ? services::ConsentStatus::Granted : services::ConsentStatus::Denied;
 }
 
+// The boot switches the application log on with either developer log.
+bool ApplicationLogOn() {
+  GlobalConfig* config = GlobalConfig::Ins();
+  return !config || config->VerboseLog() || config->DebugLog();
+}
+
 // The token only shows that the installation is known; its value stays out of the log.
 engine::Task<> RefreshInstallationToken() {
   try {
@@ -88,8 +94,7 @@ void FirebaseManager::HandleStatus(services::DependencyStatus status) {
   kit.SetSessionTimeout(kSessionTimeoutMinutes);
   state.onInitialized.Raise();
   StartMessaging();
-  GlobalConfig* config = GlobalConfig::Ins();
-  if (!config || config->DebugLog()) RefreshInstallationToken();
+  if (ApplicationLogOn()) RefreshInstallationToken();
 }
 
 void FirebaseManager::StartMessaging() {

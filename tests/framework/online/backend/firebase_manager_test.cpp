@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/framework_test.h"
+#include "framework/startup/global_config.h"
 #include "logged_errors.h"
 #include "services/backend/backend.h"
 #include "services/backend/in_memory_backend_kit.h"
@@ -118,6 +119,29 @@ TEST_F(FirebaseManagerTest, KeepsTheOpeningLinkPassesPushTokensOnAndMakesShortLi
   EXPECT_EQ(request.iosBundleId, kit_->appIdentifier);
   EXPECT_TRUE(request.unguessablePath);
 }
+
+struct LogSwitches {
+  bool verbose;
+  bool debug;
+  int tokenRequests;
+};
+
+class FirebaseManagerLogTest : public FirebaseManagerTest, public testing::WithParamInterface<LogSwitches> {};
+
+TEST_P(FirebaseManagerLogTest, TheInstallationTokenIsAskedForOnlyWithTheApplicationLogOn) {
+  auto profile = std::make_shared<ProfileConfig>("Logs");
+  profile->verboseLog = GetParam().verbose;
+  profile->debugLog = GetParam().debug;
+  GlobalConfig::Ins()->SetSelectedProfile(profile);
+  FirebaseManager::Init();
+  Frame(6);
+  ASSERT_TRUE(FirebaseManager::Initialized());
+  EXPECT_EQ(kit_->installationTokenRequests, GetParam().tokenRequests);
+}
+
+INSTANTIATE_TEST_SUITE_P(EitherLogSwitch, FirebaseManagerLogTest,
+                         testing::Values(LogSwitches{true, false, 1}, LogSwitches{false, true, 1},
+                                         LogSwitches{false, false, 0}));
 
 }  // namespace
 }  // namespace orvix
