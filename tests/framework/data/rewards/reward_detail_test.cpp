@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "engine/core/load_context.h"
 #include "engine/core/random.h"
 #include "engine/core/value.h"
@@ -164,6 +166,17 @@ TEST_F(Rewards, ItemChanceGrantsCertainItemsOnEveryDraw) {
   for (int i = 0; i < 400; ++i) granted += half.RandomAbilityAdd() ? 1 : 0;
   EXPECT_GT(granted, 120);
   EXPECT_LT(granted, 280);
+
+  // This seed's first draw is exactly 1: only a certain item is granted on it.
+  constexpr std::uint64_t kSeedDrawingOne = 36253084;
+  engine::random::Seed(kSeedDrawingOne);
+  ASSERT_EQ(engine::random::Value(), 1.f);
+  engine::random::Seed(kSeedDrawingOne);
+  EXPECT_TRUE(always.RandomAbilityAdd());
+  ItemReward likely;
+  likely.probability = 0.999f;
+  engine::random::Seed(kSeedDrawingOne);
+  EXPECT_FALSE(likely.RandomAbilityAdd());
 }
 
 TEST_F(Rewards, BundlesLoadAndCloneWithoutCaches) {
