@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/data/assets/group_map.h"
+#include "framework/data/record_lookup.h"
 #include "framework/data/singleton_asset.h"
 
 namespace orvix {
@@ -40,12 +41,7 @@ class BaseGroupAsset : public SingletonAsset<T> {
   }
   // A copy of the group's records in group order; an empty one when it has none.
   std::vector<std::shared_ptr<TData>> FindByGroup(int groupId) { return *GetOrCreate(groupId); }
-  std::shared_ptr<TGroup> FindGroup(int groupId) const {
-    for (const auto& group : groups) {
-      if (group && group->id == groupId) return group;
-    }
-    return nullptr;
-  }
+  std::shared_ptr<TGroup> FindGroup(int groupId) const { return FirstWithId(groups, groupId); }
   // The group's live list, made empty when it has none.
   GroupList<TData> GetOrCreate(int groupId) { return GetOrCreateGroupList(groupMap, groupId); }
 

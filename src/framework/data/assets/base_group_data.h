@@ -6,6 +6,7 @@
 
 #include "engine/core/reflection.h"
 #include "framework/data/assets/group_map.h"
+#include "framework/data/record_lookup.h"
 
 namespace orvix {
 
@@ -38,12 +39,7 @@ class BaseGroupData {
     return nullptr;
   }
   std::vector<std::shared_ptr<TData>> FindByGroup(int groupId) { return *GetOrCreate(groupId); }
-  std::shared_ptr<TGroup> FindGroup(int groupId) const {
-    for (const auto& group : groups) {
-      if (group && group->id == groupId) return group;
-    }
-    return nullptr;
-  }
+  std::shared_ptr<TGroup> FindGroup(int groupId) const { return FirstWithId(groups, groupId); }
   GroupList<TData> GetOrCreate(int groupId) { return GetOrCreateGroupList(groupMap, groupId); }
 
   void Add(std::shared_ptr<TData> data) {
