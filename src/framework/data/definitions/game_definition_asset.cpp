@@ -21,11 +21,6 @@ void GameDefinitionAsset::Init() {
   SeedFeatures();
   SeedCurrencies();
   SeedActions();
-  // Through Ins rather than this asset, so that a reloaded asset is the one asked.
-  SetEnumDefinitionSource([]() -> const std::vector<std::shared_ptr<EnumDefinition>>* {
-    GameDefinitionAsset* asset = Ins();
-    return asset ? &asset->enums : nullptr;
-  });
 }
 
 void GameDefinitionAsset::SeedFeatures() {

@@ -21,8 +21,8 @@ class GameDefinitionAsset : public SingletonAsset<GameDefinitionAsset> {
  public:
   static void Reflect(engine::TypeInfo<GameDefinitionAsset>& type);
 
-  // Seeds the built-in features, currencies and actions into empty lists, adds the gain-currency action when it
-  // is missing, and makes enumeration properties find their enumerations here.
+  // Seeds the built-in features, currencies and actions into empty lists and adds the gain-currency action when it
+  // is missing.
   void Init() override;
 
   std::shared_ptr<CurrencyDefinition> FindCurrency(int id) const;

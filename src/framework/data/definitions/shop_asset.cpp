@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "framework/data/layers/feature_layers.h"
+#include "framework/data/layers/layer_detail.h"
+
 namespace orvix {
 
 void ShopAsset::Reflect(engine::TypeInfo<ShopAsset>& type) {
@@ -48,22 +51,16 @@ void ShopAsset::RemoveShop(const ShopDefinition& definition) {
   if (std::shared_ptr<ShopDefinition> found = FindShopDefinition(definitionId)) RemoveFirst(shopDefinitions, found);
 }
 
-std::shared_ptr<LayerDetail> ShopAsset::GetActiveLayer() const {
-  return layerEnabled ? ActiveLayer(layerGroupId) : nullptr;
-}
+std::shared_ptr<LayerDetail> ShopAsset::GetActiveLayer() const { return ActiveLayerOf(layerEnabled, layerGroupId); }
 
 std::shared_ptr<LayerDetail> ShopAsset::GetLayerById(int layerId) const {
-  if (!layerEnabled || layerGroupId == -1) return nullptr;
-  return FindLayer(layerGroupId, layerId);
+  return LayerOf(layerEnabled, layerGroupId, layerId);
 }
 
 std::shared_ptr<ShopLayer> ShopAsset::GetShopLayer(const std::shared_ptr<LayerDetail>& layer,
                                                    const ShopDetail& shop) const {
   if (!layer || !shop.layerEnabled) return nullptr;
-  for (const auto& entry : ShopsOf(*layer)) {
-    if (entry && entry->shopId == shop.id) return entry;
-  }
-  return nullptr;
+  return EntryFor(layer->shops, &ShopLayer::shopId, shop.id);
 }
 
 }  // namespace orvix

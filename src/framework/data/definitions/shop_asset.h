@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "framework/data/assets/base_group_asset.h"
-#include "framework/data/definitions/layer_lookup.h"
 #include "framework/data/definitions/shop_records.h"
 
 namespace orvix {
+
+class LayerDetail;
 
 // The catalogue of shops: their definitions, shop records and the items each sells.
 class ShopAsset : public BaseGroupAsset<ShopAsset, ShopItemDetail, ShopDetail> {

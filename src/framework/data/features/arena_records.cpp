@@ -1,8 +1,8 @@
 #include "framework/data/features/arena_records.h"
 
-#include "framework/data/definitions/layer_lookup.h"
 #include "framework/data/features/arena_asset.h"
 #include "framework/data/features/clone_records.h"
+#include "framework/data/layers/feature_layers.h"
 #include "framework/data/layers/layer_detail.h"
 #include "framework/data/layers/layer_records.h"
 
@@ -85,13 +85,10 @@ std::shared_ptr<LeagueDetail> ArenaAsset::FindLeagueByStatValue(int statValue) c
   return nullptr;
 }
 
-std::shared_ptr<LayerDetail> ArenaAsset::GetActiveLayer() const {
-  return layerEnabled ? ActiveLayer(layerGroupId) : nullptr;
-}
+std::shared_ptr<LayerDetail> ArenaAsset::GetActiveLayer() const { return ActiveLayerOf(layerEnabled, layerGroupId); }
 
 std::shared_ptr<LayerDetail> ArenaAsset::GetLayerById(int layerId) const {
-  if (!layerEnabled || layerGroupId == -1) return nullptr;
-  return FindLayer(layerGroupId, layerId);
+  return LayerOf(layerEnabled, layerGroupId, layerId);
 }
 
 std::shared_ptr<BattlePassLevelLayer> ArenaAsset::GetLevelLayer(const std::shared_ptr<LayerDetail>& layer,
@@ -102,10 +99,7 @@ std::shared_ptr<BattlePassLevelLayer> ArenaAsset::GetLevelLayer(const std::share
     source = GetLayerById(layer->arenaLinkedLayer);
     if (!source) return nullptr;
   }
-  for (const auto& entry : source->battlePassLevels) {
-    if (entry && entry->level == level) return entry;
-  }
-  return nullptr;
+  return EntryFor(source->battlePassLevels, &BattlePassLevelLayer::level, level);
 }
 
 }  // namespace orvix

@@ -1,7 +1,7 @@
-#include "framework/data/definitions/layer_lookup.h"
 #include "framework/data/features/chest_asset.h"
 #include "framework/data/features/chest_detail.h"
 #include "framework/data/features/clone_records.h"
+#include "framework/data/layers/feature_layers.h"
 #include "framework/data/layers/layer_detail.h"
 #include "framework/data/layers/layer_records.h"
 
@@ -43,18 +43,12 @@ std::shared_ptr<ChestDetail> ChestAsset::Find(int id) const {
   return nullptr;
 }
 
-std::shared_ptr<LayerDetail> ChestAsset::GetActiveLayer() const {
-  if (!layerEnabled || layerGroupId == -1) return nullptr;
-  return ActiveLayer(layerGroupId);
-}
+std::shared_ptr<LayerDetail> ChestAsset::GetActiveLayer() const { return ActiveLayerOf(layerEnabled, layerGroupId); }
 
 std::shared_ptr<ChestLayer> ChestAsset::GetChestLayer(const std::shared_ptr<LayerDetail>& layer,
                                                       const ChestDetail& chestDetail) const {
   if (!layer || !chestDetail.layerEnabled) return nullptr;
-  for (const auto& entry : layer->chests) {
-    if (entry && entry->chestId == chestDetail.id) return entry;
-  }
-  return nullptr;
+  return EntryFor(layer->chests, &ChestLayer::chestId, chestDetail.id);
 }
 
 std::shared_ptr<ChestContent> ChestAsset::GetActualChestContent(const ChestDetail& chestDetail) const {

@@ -4,23 +4,8 @@
 #include "framework/data/features/arena_asset.h"
 #include "framework/data/features/chest_asset.h"
 #include "framework/data/features/gatcha_asset.h"
-#include "framework/data/rewards/chest_lookup.h"
 
 namespace orvix {
-namespace {
-
-void InstallChestLookup() {
-  SetChestLookup({.find = [](int chestId) -> std::shared_ptr<ChestDetail> {
-                    ChestAsset* asset = ChestAsset::Ins();
-                    return asset ? asset->Find(chestId) : nullptr;
-                  },
-                  .factsOf =
-                      [](const ChestDetail& chest) {
-                        return ChestFacts{chest.name, chest.displayName, chest.icon, chest.keyIcon};
-                      }});
-}
-
-}  // namespace
 
 void RegisterFeatureTypes() {
   engine::RegisterEnum<GatchaDrawMethod>({{"Table", GatchaDrawMethod::Table}, {"Reward", GatchaDrawMethod::Reward}});
@@ -40,7 +25,6 @@ void RegisterFeatureTypes() {
   engine::types::Register<AchievementDetail>("AchievementDetail");
   engine::types::Register<AchievementGroupDetail>("AchievementGroupDetail");
   engine::types::Register<AchievementAsset>("AchievementAsset");
-  InstallChestLookup();
 }
 
 }  // namespace orvix

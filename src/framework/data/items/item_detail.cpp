@@ -6,10 +6,10 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "framework/data/items/item_asset.h"
-#include "framework/data/items/item_hooks.h"
 #include "framework/data/items/ui_item_detail.h"
 #include "framework/data/record_lookup.h"
 #include "framework/data/singleton_component.h"
+#include "framework/data/unlock/unlock_content_asset.h"
 #include "framework/data/values/invalid_cast.h"
 
 namespace orvix {
@@ -27,6 +27,11 @@ engine::Handle<engine::SceneObject>& TemplateContainer() {
 }
 
 bool IsGone(const engine::SceneObject* object) { return !object || object->IsDestroying(); }
+
+std::shared_ptr<BaseData> FindUnlockContent(int unlockContentId) {
+  UnlockContentAsset* asset = UnlockContentAsset::Ins();
+  return asset ? asset->FindContent(unlockContentId) : nullptr;
+}
 
 }  // namespace
 

@@ -5,30 +5,18 @@
 namespace orvix {
 namespace {
 
-struct Hooks {
-  UnlockedItemCheck unlockedItem;
-  UnlockContentLookup unlockContent;
-};
-
-Hooks& Installed() {
-  static engine::ProcessState<Hooks> hooks;
-  return hooks.Get();
+UnlockedItemCheck& Installed() {
+  static engine::ProcessState<UnlockedItemCheck> check;
+  return check.Get();
 }
 
 }  // namespace
 
-void SetUnlockedItemCheck(UnlockedItemCheck check) { Installed().unlockedItem = std::move(check); }
+void SetUnlockedItemCheck(UnlockedItemCheck check) { Installed() = std::move(check); }
 
 bool HoldsUnlockedItem(int itemId) {
-  const UnlockedItemCheck& check = Installed().unlockedItem;
+  const UnlockedItemCheck& check = Installed();
   return check && check(itemId);
-}
-
-void SetUnlockContentLookup(UnlockContentLookup lookup) { Installed().unlockContent = std::move(lookup); }
-
-std::shared_ptr<BaseData> FindUnlockContent(int contentId) {
-  const UnlockContentLookup& lookup = Installed().unlockContent;
-  return lookup ? lookup(contentId) : nullptr;
 }
 
 }  // namespace orvix

@@ -1,9 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
-
-#include "framework/data/base_data.h"
 
 namespace orvix {
 
@@ -12,11 +9,5 @@ namespace orvix {
 using UnlockedItemCheck = std::function<bool(int itemId)>;
 void SetUnlockedItemCheck(UnlockedItemCheck check);
 bool HoldsUnlockedItem(int itemId);
-
-// The unlock-content record of an id, or null. The unlock-content asset installs it; until then every id gives
-// null.
-using UnlockContentLookup = std::function<std::shared_ptr<BaseData>(int contentId)>;
-void SetUnlockContentLookup(UnlockContentLookup lookup);
-std::shared_ptr<BaseData> FindUnlockContent(int contentId);
 
 }  // namespace orvix

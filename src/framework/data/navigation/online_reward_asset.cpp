@@ -2,24 +2,11 @@
 
 #include <stdexcept>
 
-#include "engine/core/process_reset.h"
+#include "framework/data/layers/feature_layers.h"
+#include "framework/data/layers/layer_detail.h"
+#include "framework/data/record_lookup.h"
 
 namespace orvix {
-namespace {
-
-OnlineRewardAsset::LayerEntries& Entries() {
-  static engine::ProcessState<OnlineRewardAsset::LayerEntries> entries;
-  return entries.Get();
-}
-
-std::shared_ptr<RewardDetail> FindBundle(const std::vector<std::shared_ptr<RewardDetail>>& rewards, int rewardId) {
-  for (const auto& reward : rewards) {
-    if (reward && reward->id == rewardId) return reward;
-  }
-  return nullptr;
-}
-
-}  // namespace
 
 void OnlineRewardDetail::Reflect(engine::TypeInfo<OnlineRewardDetail>& type) {
   type.Base<BaseData>()
@@ -38,8 +25,6 @@ void OnlineRewardAsset::Reflect(engine::TypeInfo<OnlineRewardAsset>& type) {
       .Field("onlineRewards", &OnlineRewardAsset::onlineRewards);
 }
 
-void OnlineRewardAsset::SetLayerEntries(LayerEntries entries) { Entries() = std::move(entries); }
-
 std::shared_ptr<OnlineRewardDetail> OnlineRewardAsset::Find(int onlineRewardId) const {
   for (const auto& slot : onlineRewards) {
     if (slot && slot->id == onlineRewardId) return slot;
@@ -49,26 +34,23 @@ std::shared_ptr<OnlineRewardDetail> OnlineRewardAsset::Find(int onlineRewardId) 
 
 std::shared_ptr<RewardDetail> OnlineRewardAsset::FindReward(int onlineRewardId, int rewardId) const {
   std::shared_ptr<OnlineRewardDetail> slot = Find(onlineRewardId);
-  return slot ? FindBundle(slot->rewards, rewardId) : nullptr;
+  return slot ? FirstWithId(slot->rewards, rewardId) : nullptr;
 }
 
 std::shared_ptr<RewardDetail> OnlineRewardAsset::FindReward(const std::shared_ptr<LayerDetail>& layer,
                                                             int onlineRewardId, int rewardId) const {
   if (!layer) throw std::invalid_argument("Layer is null");
-  if (!Entries()) return nullptr;
-  for (const auto& entry : Entries()(*layer)) {
-    if (entry && entry->onlineRewardId == onlineRewardId) return FindBundle(entry->rewards, rewardId);
-  }
-  return nullptr;
+  std::shared_ptr<OnlineRewardLayer> entry =
+      EntryFor(layer->onlineRewards, &OnlineRewardLayer::onlineRewardId, onlineRewardId);
+  return entry ? FirstWithId(entry->rewards, rewardId) : nullptr;
 }
 
 std::shared_ptr<LayerDetail> OnlineRewardAsset::GetActiveLayer() const {
-  return layerEnabled ? ActiveLayer(layerGroupId) : nullptr;
+  return ActiveLayerOf(layerEnabled, layerGroupId);
 }
 
 std::shared_ptr<LayerDetail> OnlineRewardAsset::GetLayerById(int layerId) const {
-  if (!layerEnabled || layerGroupId == -1) return nullptr;
-  return FindLayer(layerGroupId, layerId);
+  return LayerOf(layerEnabled, layerGroupId, layerId);
 }
 
 }  // namespace orvix

@@ -1,16 +1,16 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/data/base_data.h"
-#include "framework/data/definitions/layer_lookup.h"
 #include "framework/data/rewards/reward_detail.h"
 #include "framework/data/singleton_asset.h"
 
 namespace orvix {
+
+class LayerDetail;
 
 // A slot the player claims after some minutes in the game each day; one of its bundles is drawn for the day.
 class OnlineRewardDetail : public BaseData {
@@ -39,10 +39,6 @@ struct OnlineRewardLayer {
 class OnlineRewardAsset : public SingletonAsset<OnlineRewardAsset> {
  public:
   static void Reflect(engine::TypeInfo<OnlineRewardAsset>& type);
-
-  // A layer's replacement slots, in order. The layer asset installs it; until then a layer has none.
-  using LayerEntries = std::function<std::vector<std::shared_ptr<OnlineRewardLayer>>(const LayerDetail& layer)>;
-  static void SetLayerEntries(LayerEntries entries);
 
   std::shared_ptr<OnlineRewardDetail> Find(int onlineRewardId) const;
   // The bundle of that id among the slot's own; null when the slot or the bundle is missing.

@@ -1,16 +1,9 @@
 #include "framework/data/packages/iap_package_asset.h"
 
-#include "engine/core/process_reset.h"
+#include "framework/data/layers/feature_layers.h"
+#include "framework/data/layers/layer_detail.h"
 
 namespace orvix {
-namespace {
-
-IAPPackageAsset::LayerEntries& Entries() {
-  static engine::ProcessState<IAPPackageAsset::LayerEntries> entries;
-  return entries.Get();
-}
-
-}  // namespace
 
 void IAPPackageLayer::Reflect(engine::TypeInfo<IAPPackageLayer>& type) {
   type.Field("name", &IAPPackageLayer::name)
@@ -40,8 +33,6 @@ void IAPPackageAsset::Reflect(engine::TypeInfo<IAPPackageAsset>& type) {
       .Field("triggers", &IAPPackageAsset::triggers);
 }
 
-void IAPPackageAsset::SetLayerEntries(LayerEntries entries) { Entries() = std::move(entries); }
-
 std::shared_ptr<IAPPackage> IAPPackageAsset::Find(std::string_view productId) const {
   // A package without a promotion has an empty promotion id, which must not answer for an empty query.
   if (productId.empty()) return nullptr;
@@ -52,12 +43,11 @@ std::shared_ptr<IAPPackage> IAPPackageAsset::Find(std::string_view productId) co
 }
 
 std::shared_ptr<LayerDetail> IAPPackageAsset::GetActiveLayer() const {
-  return layerEnabled ? ActiveLayer(layerGroupId) : nullptr;
+  return ActiveLayerOf(layerEnabled, layerGroupId);
 }
 
 std::shared_ptr<LayerDetail> IAPPackageAsset::GetLayerById(int layerId) const {
-  if (!layerEnabled || layerGroupId == -1) return nullptr;
-  return FindLayer(layerGroupId, layerId);
+  return LayerOf(layerEnabled, layerGroupId, layerId);
 }
 
 std::shared_ptr<IAPPackageGroupLayer> IAPPackageAsset::GetIAPGroupLayer(int layerId, int groupId) const {
@@ -68,11 +58,7 @@ std::shared_ptr<IAPPackageGroupLayer> IAPPackageAsset::GetIAPGroupLayer(int laye
 
 std::shared_ptr<IAPPackageGroupLayer> IAPPackageAsset::GroupEntry(int layerId, int groupId) const {
   std::shared_ptr<LayerDetail> layer = GetLayerById(layerId);
-  if (!layer || !layerEnabled || !Entries()) return nullptr;
-  for (const auto& entry : Entries()(*layer)) {
-    if (entry && entry->groupId == groupId) return entry;
-  }
-  return nullptr;
+  return layer ? EntryFor(layer->iapPackageGroups, &IAPPackageGroupLayer::groupId, groupId) : nullptr;
 }
 
 }  // namespace orvix

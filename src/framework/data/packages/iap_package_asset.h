@@ -1,18 +1,18 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "framework/data/assets/base_group_asset.h"
-#include "framework/data/definitions/layer_lookup.h"
 #include "framework/data/packages/iap_package.h"
 #include "framework/data/packages/iap_package_group.h"
 #include "framework/data/packages/iap_trigger.h"
 
 namespace orvix {
+
+class LayerDetail;
 
 // A package's replacement reward bundles under a content layer.
 struct IAPPackageLayer {
@@ -44,10 +44,6 @@ struct IAPPackageGroupLayer {
 class IAPPackageAsset : public BaseGroupAsset<IAPPackageAsset, IAPPackage, IAPPackageGroup> {
  public:
   static void Reflect(engine::TypeInfo<IAPPackageAsset>& type);
-
-  // A layer's replacement package groups, in order. The layer asset installs it; until then a layer has none.
-  using LayerEntries = std::function<std::vector<std::shared_ptr<IAPPackageGroupLayer>>(const LayerDetail& layer)>;
-  static void SetLayerEntries(LayerEntries entries);
 
   int GetGroupId(const IAPPackage& data) const override { return data.groupId; }
   std::vector<std::shared_ptr<IAPPackage>> Packages() const { return Datas(); }

@@ -1,16 +1,16 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/data/assets/base_group_asset.h"
-#include "framework/data/definitions/layer_lookup.h"
 #include "framework/data/quests/quest_detail.h"
 #include "framework/data/quests/quest_group_detail.h"
 
 namespace orvix {
+
+class LayerDetail;
 
 // A quest's replacement reward under a content layer.
 struct QuestLayer {
@@ -37,10 +37,6 @@ struct QuestGroupLayer {
 class QuestAsset : public BaseGroupAsset<QuestAsset, QuestDetail, QuestGroupDetail> {
  public:
   static void Reflect(engine::TypeInfo<QuestAsset>& type);
-
-  // A layer's replacement quest groups, in order. The layer asset installs it; until then a layer has none.
-  using LayerEntries = std::function<std::vector<std::shared_ptr<QuestGroupLayer>>(const LayerDetail& layer)>;
-  static void SetLayerEntries(LayerEntries entries);
 
   int GetGroupId(const QuestDetail& data) const override { return data.groupId; }
   std::vector<std::shared_ptr<QuestDetail>> Quests() const { return Datas(); }

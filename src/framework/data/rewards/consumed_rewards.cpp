@@ -5,8 +5,8 @@
 #include "engine/scene/scene_object.h"
 #include "framework/data/definitions/currency_definition.h"
 #include "framework/data/definitions/user_property_asset.h"
+#include "framework/data/features/chest_detail.h"
 #include "framework/data/items/item_detail.h"
-#include "framework/data/rewards/chest_lookup.h"
 
 namespace orvix {
 
@@ -36,13 +36,12 @@ std::string ItemConsumedReward::ToString() const {
 }
 
 ChestKeyConsumedReward::ChestKeyConsumedReward(engine::SpriteName icon, std::shared_ptr<ChestDetail> chest, int amount)
-    : ConsumedReward(chest ? FactsOf(*chest).displayName : std::string(), std::move(icon), amount),
-      chest_(std::move(chest)) {
+    : ConsumedReward(chest ? chest->displayName : std::string(), std::move(icon), amount), chest_(std::move(chest)) {
   SetType(RewardType::Chest);
 }
 
 std::string ChestKeyConsumedReward::ToString() const {
-  return "Chest Key: " + (chest_ ? FactsOf(*chest_).name : std::string()) + "\t" + std::to_string(Amount());
+  return "Chest Key: " + (chest_ ? chest_->name : std::string()) + "\t" + std::to_string(Amount());
 }
 
 std::string StatConsumedReward::ToString() const {

@@ -4,8 +4,8 @@
 #include "engine/scene/scene_object.h"
 #include "framework/data/definitions/game_definition_asset.h"
 #include "framework/data/definitions/user_property_asset.h"
+#include "framework/data/features/chest_asset.h"
 #include "framework/data/items/item_asset.h"
-#include "framework/data/rewards/chest_lookup.h"
 #include "framework/foundation/text/number_ext.h"
 
 namespace orvix {
@@ -27,6 +27,11 @@ std::shared_ptr<CurrencyDefinition> FindCurrency(int currencyId) {
 std::shared_ptr<ItemDetail> FindItem(int itemId) {
   ItemAsset* asset = ItemAsset::Ins();
   return asset ? asset->Find(itemId) : nullptr;
+}
+
+std::shared_ptr<ChestDetail> FindChest(int chestId) {
+  ChestAsset* asset = ChestAsset::Ins();
+  return asset ? asset->Find(chestId) : nullptr;
 }
 
 std::shared_ptr<RandomDetail> FindRandom(int randomId) {
@@ -118,15 +123,14 @@ engine::SpriteName ChestReward::Icon() const {
   return IconOf(icon, _icon, [this] {
     std::shared_ptr<ChestDetail> chest = FindChest(contentId);
     if (!chest) return engine::SpriteName{};
-    ChestFacts facts = FactsOf(*chest);
-    return useKey ? facts.keyIcon : facts.icon;
+    return useKey ? chest->keyIcon : chest->icon;
   });
 }
 
 std::string ChestReward::DisplayName() const {
   if (_displayName.empty()) {
     std::shared_ptr<ChestDetail> chest = FindChest(contentId);
-    _displayName = chest ? FactsOf(*chest).displayName : std::string();
+    _displayName = chest ? chest->displayName : std::string();
   }
   return _displayName;
 }

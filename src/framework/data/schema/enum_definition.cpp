@@ -1,27 +1,12 @@
 #include "framework/data/schema/enum_definition.h"
 
-#include "engine/core/process_reset.h"
+#include "framework/data/definitions/game_definition_asset.h"
 
 namespace orvix {
-namespace {
-
-EnumDefinitionSource& Source() {
-  static engine::ProcessState<EnumDefinitionSource> source;
-  return source.Get();
-}
-
-}  // namespace
-
-void SetEnumDefinitionSource(EnumDefinitionSource source) { Source() = std::move(source); }
 
 std::shared_ptr<EnumDefinition> FindEnumDefinition(int id) {
-  const EnumDefinitionSource& source = Source();
-  const std::vector<std::shared_ptr<EnumDefinition>>* enums = source ? source() : nullptr;
-  if (!enums) return nullptr;
-  for (const auto& definition : *enums) {
-    if (definition && definition->id == id) return definition;
-  }
-  return nullptr;
+  GameDefinitionAsset* asset = GameDefinitionAsset::Ins();
+  return asset ? asset->FindEnum(id) : nullptr;
 }
 
 void EnumDefinition::Reflect(engine::TypeInfo<EnumDefinition>& type) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,12 +20,7 @@ class EnumDefinition : public BaseDefinition {
   int colWidth = kDefaultColumnWidth;
 };
 
-// Where enumerations are looked up: the list of the game's definition asset, or null while it has none.
-using EnumDefinitionSource = std::function<const std::vector<std::shared_ptr<EnumDefinition>>*()>;
-
-// Installed by the asset that holds the enumerations.
-void SetEnumDefinitionSource(EnumDefinitionSource source);
-// The first enumeration of that id, or null.
+// The first enumeration of that id in the game's definition asset, or null.
 std::shared_ptr<EnumDefinition> FindEnumDefinition(int id);
 
 // An enumeration property of an object kind. Its enumeration is looked up on first read and kept; while it is not

@@ -1,6 +1,5 @@
 #include "framework/data/unlock/unlock_types.h"
 
-#include "framework/data/items/item_hooks.h"
 #include "framework/data/unlock/unlock_content_asset.h"
 
 namespace orvix {
@@ -12,10 +11,6 @@ void RegisterUnlockTypes() {
   engine::types::Register<UnlockConditionGroup>("UnlockConditionGroup");
   engine::types::Register<UnlockContentDetail>("UnlockContentDetail");
   engine::types::Register<UnlockContentAsset>("UnlockContentAsset");
-  SetUnlockContentLookup([](int contentId) -> std::shared_ptr<BaseData> {
-    UnlockContentAsset* asset = UnlockContentAsset::Ins();
-    return asset ? asset->FindContent(contentId) : nullptr;
-  });
 }
 
 }  // namespace orvix

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "framework/data/definitions/game_definition_asset.h"
+#include "framework/data/layers/layer_helper.h"
+#include "framework/data/unlock/user_stat_source.h"
 #include "framework/framework_test.h"
 
 namespace test_shops {
@@ -103,32 +105,25 @@ TEST_F(Shops, RemovingAShopTakesItsItemsAndDefinition) {
   EXPECT_TRUE(asset.shopDefinitions.empty());
 }
 
-TEST_F(Shops, LayersComeThroughTheInstalledLookup) {
+TEST_F(Shops, LayersComeFromTheShopsLayerGroup) {
+  // Layer 3 of the shops' group 77 replaces shops 21 and 20; layer 4 of group 78 is not theirs.
+  WriteContent("GameAssets/LayerAsset.json", R"({"groups": [{"id": 77, "statId": 77}, {"id": 78, "statId": 78}],
+    "datas": [{"id": 3, "groupId": 77, "shops": [{"shopId": 21}, {"shopId": 20, "name": "Layered"}]},
+              {"id": 4, "groupId": 78, "shops": [{"shopId": 20}]}]})");
   ShopAsset& asset = Asset();
-  // Layers are opaque to shops: a stand-in that is never looked into will do.
-  auto holder = std::make_shared<int>(3);
-  std::shared_ptr<orvix::LayerDetail> layer(holder, reinterpret_cast<orvix::LayerDetail*>(holder.get()));
-  auto other = std::make_shared<orvix::ShopLayer>();
-  other->shopId = 21;
-  auto entry = std::make_shared<orvix::ShopLayer>();
-  entry->shopId = 20;
-
-  EXPECT_EQ(asset.GetActiveLayer(), nullptr);  // nothing installed yet
-  std::vector<int> asked;
-  orvix::SetLayerLookup({[&](int statId) {
-                           asked.push_back(statId);
-                           return layer;
-                         },
-                         [&](int groupId, int layerId) { return groupId == 77 && layerId == 3 ? layer : nullptr; },
-                         [&](const orvix::LayerDetail& from) {
-                           return &from == layer.get() ? std::vector{other, entry}
-                                                       : std::vector<std::shared_ptr<orvix::ShopLayer>>{};
-                         }});
-  EXPECT_EQ(asset.GetActiveLayer(), layer);
-  EXPECT_EQ(asked, std::vector<int>{77});
+  EXPECT_EQ(asset.GetActiveLayer(), nullptr) << "no layer is active before the stat is read";
+  orvix::SetUserStatSource([](int) { return orvix::StatValue(0); });
+  orvix::LayerHelper::UpdateActiveLayer(78);
+  EXPECT_EQ(asset.GetActiveLayer(), nullptr) << "another group's stat";
+  orvix::LayerHelper::UpdateActiveLayer(77);
+  std::shared_ptr<orvix::LayerDetail> layer = asset.GetActiveLayer();
+  ASSERT_NE(layer, nullptr);
+  EXPECT_EQ(layer->id, 3);
   EXPECT_EQ(asset.GetLayerById(3), layer);
   EXPECT_EQ(asset.GetLayerById(4), nullptr);
-  EXPECT_EQ(asset.GetShopLayer(layer, *asset.FindShop(20)), entry);
+  std::shared_ptr<orvix::ShopLayer> entry = asset.GetShopLayer(layer, *asset.FindShop(20));
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->name, "Layered");
   EXPECT_EQ(asset.GetShopLayer(nullptr, *asset.FindShop(20)), nullptr);
 
   // The shop record's own switch decides; the asset's is not asked.

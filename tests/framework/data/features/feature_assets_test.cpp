@@ -7,7 +7,6 @@
 #include "framework/data/layers/layer_asset.h"
 #include "framework/data/layers/layer_helper.h"
 #include "framework/data/layers/layer_records.h"
-#include "framework/data/rewards/chest_lookup.h"
 #include "framework/data/unlock/user_stat_source.h"
 #include "framework/framework_test.h"
 
@@ -36,7 +35,7 @@ class FeatureAssets : public testing_support::FrameworkTest {
     FrameworkTest::SetUp();
     WriteContent("GameAssets/LayerAsset.json", kLayers);
     WriteContent("GameAssets/ChestAsset.json", R"({"layerEnabled": true, "layerGroupId": 50, "chests": [
-      {"id": 6401, "name": "Wood", "displayName": "Wooden chest", "keyIcon": "icon_gift", "layerEnabled": true,
+      {"id": 6401, "name": "Wood", "layerEnabled": true,
        "content": {"currencies": [{"contentId": 1001, "amount": {"min": 5, "max": 5}}],
                    "items": [{"contentId": 3101, "probability": 0.5}]}},
       {"id": 6402, "name": "Iron", "content": {"currencies": [{"contentId": 1001}]}}]})");
@@ -70,12 +69,6 @@ TEST_F(FeatureAssets, ChestsTakeTheActiveLayersContentOnlyWhenBothSwitchesAreOn)
   EXPECT_EQ(Chests().GetActiveLayer(), nullptr);
   EXPECT_EQ(Chests().GetActualChestContent(*wood), wood->content);
   EXPECT_EQ(Chests().GetChestLayer(nullptr, *wood), nullptr);
-
-  // Rewards reach the chests through the installed lookup.
-  EXPECT_EQ(orvix::FindChest(6401), wood);
-  orvix::ChestFacts facts = orvix::FactsOf(*wood);
-  EXPECT_EQ(facts.displayName, "Wooden chest");
-  EXPECT_EQ(facts.keyIcon.name, "icon_gift");
 }
 
 TEST_F(FeatureAssets, ChestRecordsAreMadeAndCopiedWhole) {

@@ -8,8 +8,8 @@
 #include "engine/runtime/shared_content.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
-#include "framework/data/items/item_hooks.h"
 #include "framework/data/items/ui_item_detail.h"
+#include "framework/data/unlock/unlock_content_asset.h"
 #include "framework/data/values/invalid_cast.h"
 #include "framework/framework_test.h"
 #include "logged_errors.h"
@@ -112,24 +112,27 @@ TEST_F(ItemCatalogue, RemovingAKindsRecordsAndClearing) {
 }
 
 TEST_F(ItemCatalogue, UnlockContentIsLookedUpOnlyForKindsUnlockedByProgress) {
-  int lookups = 0;
-  orvix::SetUnlockContentLookup([&lookups](int id) {
-    ++lookups;
-    auto content = std::make_shared<orvix::BaseData>("Content");
-    content->id = id;
-    return content;
-  });
+  WriteContent("GameAssets/UnlockContentAsset.json",
+               R"({"unlockContents": [{"id": 500, "type": "Item", "contentId": 201}]})");
+  orvix::UnlockContentAsset& contents = *orvix::UnlockContentAsset::Ins();
   orvix::ItemAsset& asset = Catalogue();
   std::shared_ptr<orvix::ItemDetail> panda = asset.Find(101);
-  EXPECT_EQ(panda->UnlockContent(), nullptr);
-  EXPECT_EQ(lookups, 0);
+  EXPECT_EQ(panda->UnlockContent(), nullptr) << "content 500 exists, but the kind is not unlocked by progress";
 
   std::shared_ptr<orvix::ItemDetail> strawberry = asset.Find(201);
   std::shared_ptr<orvix::BaseData> content = strawberry->UnlockContent();
   ASSERT_NE(content, nullptr);
-  EXPECT_EQ(content->id, 500);
-  EXPECT_EQ(strawberry->UnlockContent(), content);
-  EXPECT_EQ(lookups, 1);
+  EXPECT_EQ(content, contents.FindContent(500));
+  contents.RemoveContent(500);
+  EXPECT_EQ(strawberry->UnlockContent(), content) << "kept once found";
+
+  // Content 501 is missing at first, and found once it is added.
+  std::shared_ptr<orvix::ItemDetail> lemon = asset.Find(202);
+  EXPECT_EQ(lemon->UnlockContent(), nullptr);
+  auto added = std::make_shared<orvix::UnlockContentDetail>("Lemon");
+  added->id = 501;
+  contents.AddContent(added);
+  EXPECT_EQ(lemon->UnlockContent(), added);
 
   auto written = std::make_shared<orvix::BaseData>("Written");
   written->id = 77;
@@ -185,10 +188,8 @@ TEST_F(ItemCatalogue, UITemplateWithoutItsWidgetIsAnError) {
 }
 
 TEST_F(ItemCatalogue, ARecordMadeFromAKindTakesItsSchema) {
-  std::vector<std::shared_ptr<orvix::EnumDefinition>> enumerations{std::make_shared<orvix::EnumDefinition>("Colours")};
-  enumerations[0]->id = 40;
-  enumerations[0]->stringList = {"Red", "Blue"};
-  orvix::SetEnumDefinitionSource([&enumerations] { return &enumerations; });
+  WriteContent("GameAssets/GameDefinitionAsset.json",
+               R"({"enums": [{"id": 40, "name": "Colours", "stringList": ["Red", "Blue"]}]})");
 
   orvix::ItemDefinition kind("Sticker");
   kind.init = 3;

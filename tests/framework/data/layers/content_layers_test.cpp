@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "framework/data/definitions/layer_lookup.h"
+#include "framework/data/layers/feature_layers.h"
 #include "framework/data/layers/layer_asset.h"
 #include "framework/data/layers/layer_factory.h"
 #include "framework/data/layers/layer_helper.h"
@@ -54,20 +54,31 @@ TEST_F(ContentLayers, TheActiveLayerIsTheLastOneReachedInGroupOrder) {
   }
   EXPECT_EQ(LayerHelper::GetActiveLayer(63), nullptr) << "a stat never read has no layer";
   EXPECT_EQ(ActiveAt(60, StatValue(-1)), 0) << "dropping below every threshold clears the layer";
-  EXPECT_EQ(orvix::ActiveLayer(61)->id, 6610) << "features see the helper's layers";
+  EXPECT_EQ(orvix::ActiveLayerOf(true, 61)->id, 6610) << "features see the helper's layers";
 }
 
-TEST_F(ContentLayers, FeaturesReachTheLayersEntriesThroughTheInstalledLookups) {
-  EXPECT_EQ(orvix::FindLayer(60, 6510)->id, 6510);
-  EXPECT_EQ(orvix::FindLayer(61, 6510), nullptr) << "another group's layer";
-  EXPECT_EQ(orvix::ShopsOf(*orvix::FindLayer(60, 6510)).at(0)->shopId, 2001);
+TEST_F(ContentLayers, FeaturesReachTheirGroupsLayersWhileTheirSwitchIsOn) {
+  struct Case {
+    bool layerEnabled;
+    int layerGroupId;
+    int layer;
+  };
+  EXPECT_EQ(ActiveAt(60, StatValue(10)), 6510);
+  for (const Case& c : {Case{true, 60, 6510}, Case{true, 61, 0}, Case{false, 60, 0}}) {
+    std::shared_ptr<orvix::LayerDetail> found = orvix::LayerOf(c.layerEnabled, c.layerGroupId, 6510);
+    EXPECT_EQ(found ? found->id : 0, c.layer) << c.layerEnabled << " " << c.layerGroupId;
+    std::shared_ptr<orvix::LayerDetail> active = orvix::ActiveLayerOf(c.layerEnabled, c.layerGroupId);
+    EXPECT_EQ(active ? active->id : 0, c.layer) << c.layerEnabled << " " << c.layerGroupId;
+  }
+  std::shared_ptr<orvix::LayerDetail> layer = orvix::LayerOf(true, 60, 6510);
+  EXPECT_EQ(orvix::EntryFor(layer->shops, &orvix::ShopLayer::shopId, 2001), layer->shops.at(0));
+  EXPECT_EQ(orvix::EntryFor(layer->shops, &orvix::ShopLayer::shopId, 2002), nullptr);
 
   WriteContent("GameAssets/QuestAsset.json", R"({"layerGroupId": 60, "layerEnabled": true,
       "groups": [{"id": 4001, "name": "Daily"}], "datas": [{"id": 1, "groupId": 4001}]})");
   orvix::QuestAsset* quests = orvix::QuestAsset::Ins();
   ASSERT_NE(quests, nullptr);
   EXPECT_EQ(quests->GetQuestGroupLayer(6510, 4001)->FindQuest(1)->reward->id, 6601);
-  EXPECT_EQ(ActiveAt(60, StatValue(10)), 6510);
   EXPECT_EQ(quests->GetActiveLayer()->id, 6510);
   quests->layerEnabled = false;
   EXPECT_EQ(quests->GetActiveLayer(), nullptr);

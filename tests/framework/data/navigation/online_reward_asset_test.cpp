@@ -4,8 +4,10 @@
 
 #include <stdexcept>
 
-#include "framework/data/layers/layer_detail.h"
+#include "framework/data/layers/layer_asset.h"
+#include "framework/data/layers/layer_helper.h"
 #include "framework/data/navigation/navigation_asset.h"
+#include "framework/data/unlock/user_stat_source.h"
 #include "framework/framework_test.h"
 
 namespace test_online_rewards {
@@ -13,11 +15,6 @@ namespace test_online_rewards {
 using orvix::LayerDetail;
 using orvix::NavigationAsset;
 using orvix::OnlineRewardAsset;
-
-// A content layer with no entries of its own; the lookups only pass it around.
-using LayerStub = LayerDetail;
-
-std::shared_ptr<LayerDetail> AsLayer(const std::shared_ptr<LayerStub>& layer) { return layer; }
 
 class OnlineRewards : public testing_support::FrameworkTest {
  protected:
@@ -74,25 +71,23 @@ TEST_F(OnlineRewards, LayeredBundlesComeFromTheLayersEntryForTheSlot) {
       },
       std::invalid_argument);
 
-  auto layer = std::make_shared<LayerStub>();
-  auto entry = std::make_shared<orvix::OnlineRewardLayer>();
-  entry->onlineRewardId = 11;
-  entry->rewards.push_back(std::make_shared<orvix::RewardDetail>());
-  entry->rewards[0]->id = 31;
   // A layer without entries of its own gives none.
-  EXPECT_EQ(asset.FindReward(AsLayer(layer), 11, 31), nullptr);
-  OnlineRewardAsset::SetLayerEntries(
-      [entry](const LayerDetail&) { return std::vector<std::shared_ptr<orvix::OnlineRewardLayer>>{entry}; });
-  EXPECT_EQ(asset.FindReward(AsLayer(layer), 11, 31), entry->rewards[0]);
-  EXPECT_EQ(asset.FindReward(AsLayer(layer), 11, 21), nullptr);
-  EXPECT_EQ(asset.FindReward(AsLayer(layer), 12, 31), nullptr);
+  EXPECT_EQ(asset.FindReward(std::make_shared<LayerDetail>(), 11, 21), nullptr);
 
-  orvix::SetLayerLookup(
-      {[layer](int statId) { return statId == 60 ? AsLayer(layer) : nullptr; },
-       [layer](int groupId, int layerId) { return groupId == 60 && layerId == 8 ? AsLayer(layer) : nullptr; },
-       {}});
-  EXPECT_EQ(asset.GetActiveLayer(), AsLayer(layer));
-  EXPECT_EQ(asset.GetLayerById(8), AsLayer(layer));
+  WriteContent("GameAssets/LayerAsset.json", R"({"groups": [{"id": 60, "statId": 60}], "datas": [
+    {"id": 8, "groupId": 60, "onlineRewards": [{"onlineRewardId": 11, "rewards": [{"id": 31}]}]}]})");
+  std::shared_ptr<LayerDetail> layer = orvix::LayerAsset::Ins()->FindLayer(60, 8);
+  ASSERT_NE(layer, nullptr);
+  EXPECT_EQ(asset.FindReward(layer, 11, 31), layer->onlineRewards[0]->rewards[0]);
+  EXPECT_EQ(asset.FindReward(layer, 11, 21), nullptr) << "the slot's own bundle is not the layer's";
+  EXPECT_EQ(asset.FindReward(layer, 12, 31), nullptr);
+
+  EXPECT_EQ(asset.GetActiveLayer(), nullptr) << "no layer is active before the stat is read";
+  orvix::SetUserStatSource([](int) { return orvix::StatValue(0); });
+  orvix::LayerHelper::UpdateActiveLayer(60);
+  EXPECT_EQ(asset.GetActiveLayer(), layer);
+  EXPECT_EQ(asset.GetLayerById(8), layer);
+  EXPECT_EQ(asset.GetLayerById(9), nullptr);
   asset.layerEnabled = false;
   EXPECT_EQ(asset.GetActiveLayer(), nullptr);
   EXPECT_EQ(asset.GetLayerById(8), nullptr);

@@ -2,31 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-
 #include "framework/framework_test.h"
 #include "framework/startup/global_config.h"
 
 namespace test_packages {
 
 using orvix::IAPPackageAsset;
-using orvix::IAPPackageGroupLayer;
 using orvix::IAPTrigger;
-using orvix::LayerDetail;
-
-class LayerStub {
- public:
-  explicit LayerStub(std::vector<std::shared_ptr<IAPPackageGroupLayer>> groups) : groups(std::move(groups)) {}
-  std::vector<std::shared_ptr<IAPPackageGroupLayer>> groups;
-};
-
-std::shared_ptr<IAPPackageGroupLayer> GroupEntry(int groupId, int linkedLayer, std::string name) {
-  auto entry = std::make_shared<IAPPackageGroupLayer>();
-  entry->groupId = groupId;
-  entry->iapLinkedLayer = linkedLayer;
-  entry->name = std::move(name);
-  return entry;
-}
 
 class Packages : public testing_support::FrameworkTest {
  protected:
@@ -88,23 +70,16 @@ TEST_F(Packages, ProductIdsFindPackagesButAnEmptyIdFindsNone) {
 }
 
 TEST_F(Packages, GroupLayersFollowOneLinkAtMost) {
+  // Layer 1 lists the group directly; layer 2 links to 1; layer 3 links to 2, which links on again; layer 4 links
+  // to a layer that does not exist; layer 7 lies in a layer group the packages do not read.
+  WriteContent("GameAssets/LayerAsset.json", R"({"groups": [{"id": 60, "statId": 60}, {"id": 61, "statId": 61}],
+    "datas": [{"id": 1, "groupId": 60, "iapPackageGroups": [{"groupId": 5001, "name": "own"}]},
+              {"id": 2, "groupId": 60, "iapPackageGroups": [{"groupId": 5001, "iapLinkedLayer": 1, "name": "link"}]},
+              {"id": 3, "groupId": 60, "iapPackageGroups": [{"groupId": 5001, "iapLinkedLayer": 2, "name": "chain"}]},
+              {"id": 4, "groupId": 60, "iapPackageGroups": [{"groupId": 5001, "iapLinkedLayer": 9, "name": "broken"}]},
+              {"id": 5, "groupId": 60},
+              {"id": 7, "groupId": 61, "iapPackageGroups": [{"groupId": 5001, "name": "elsewhere"}]}]})");
   IAPPackageAsset& asset = Asset();
-  // Layer 1 lists the group directly; layer 2 links to 1; layer 3 links to 2, which links on again.
-  std::map<int, std::shared_ptr<LayerStub>> layers = {
-      {1, std::make_shared<LayerStub>(std::vector{GroupEntry(5001, -1, "own")})},
-      {2, std::make_shared<LayerStub>(std::vector{GroupEntry(5001, 1, "link")})},
-      {3, std::make_shared<LayerStub>(std::vector{GroupEntry(5001, 2, "chain")})},
-      {4, std::make_shared<LayerStub>(std::vector{GroupEntry(5001, 9, "broken")})},
-      {5, std::make_shared<LayerStub>(std::vector<std::shared_ptr<IAPPackageGroupLayer>>{})}};
-  orvix::SetLayerLookup({{},
-                         [layers](int groupId, int layerId) -> std::shared_ptr<LayerDetail> {
-                           auto found = layers.find(layerId);
-                           if (groupId != 60 || found == layers.end()) return nullptr;
-                           return std::reinterpret_pointer_cast<LayerDetail>(found->second);
-                         },
-                         {}});
-  IAPPackageAsset::SetLayerEntries(
-      [](const LayerDetail& layer) { return reinterpret_cast<const LayerStub&>(layer).groups; });
 
   EXPECT_EQ(asset.GetIAPGroupLayer(1, 5001)->name, "own");
   EXPECT_EQ(asset.GetIAPGroupLayer(2, 5001)->name, "own");

@@ -9,10 +9,7 @@
 
 namespace test_quests {
 
-using orvix::LayerDetail;
 using orvix::QuestAsset;
-
-class LayerStub {};
 
 class Quests : public testing_support::FrameworkTest {
  protected:
@@ -87,22 +84,19 @@ TEST_F(Quests, NewQuestsCountOneActionAndNoStat) {
 }
 
 TEST_F(Quests, GroupLayersFollowTheAssetsSwitch) {
+  // Layer 9 lists the same quest group, but in a layer group the quests do not read.
+  WriteContent("GameAssets/LayerAsset.json", R"({"groups": [{"id": 60, "statId": 60}, {"id": 61, "statId": 61}],
+    "datas": [{"id": 8, "groupId": 60, "questGroups": [{"name": "Daily", "groupId": 4001, "quests": [{"questId": 1}]}]},
+              {"id": 9, "groupId": 61, "questGroups": [{"name": "Other", "groupId": 4001}]}]})");
   QuestAsset& asset = Asset();
-  auto layer = std::reinterpret_pointer_cast<LayerDetail>(std::make_shared<LayerStub>());
-  orvix::SetLayerLookup(
-      {{}, [layer](int groupId, int layerId) { return groupId == 60 && layerId == 8 ? layer : nullptr; }, {}});
-  auto entry = std::make_shared<orvix::QuestGroupLayer>();
-  entry->groupId = 4001;
-  entry->quests.push_back(std::make_shared<orvix::QuestLayer>());
-  entry->quests[0]->questId = 1;
-  QuestAsset::SetLayerEntries(
-      [entry](const LayerDetail&) { return std::vector<std::shared_ptr<orvix::QuestGroupLayer>>{entry}; });
-
-  EXPECT_EQ(asset.GetQuestGroupLayer(8, 4001), entry);
-  EXPECT_EQ(asset.GetQuestGroupLayer(8, 4001)->FindQuest(1), entry->quests[0]);
-  EXPECT_EQ(asset.GetQuestGroupLayer(8, 4001)->FindQuest(2), nullptr);
+  std::shared_ptr<orvix::QuestGroupLayer> entry = asset.GetQuestGroupLayer(8, 4001);
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->name, "Daily");
+  EXPECT_EQ(entry->FindQuest(1), entry->quests.at(0));
+  EXPECT_EQ(entry->FindQuest(2), nullptr);
   EXPECT_EQ(asset.GetQuestGroupLayer(8, 4002), nullptr);
   EXPECT_EQ(asset.GetQuestGroupLayer(9, 4001), nullptr);
+  EXPECT_EQ(asset.GetQuestGroupLayer(10, 4001), nullptr);
   asset.layerEnabled = false;
   EXPECT_EQ(asset.GetQuestGroupLayer(8, 4001), nullptr);
 }

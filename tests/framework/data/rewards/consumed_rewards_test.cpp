@@ -4,8 +4,8 @@
 
 #include "framework/data/definitions/currency_definition.h"
 #include "framework/data/definitions/user_property_asset.h"
+#include "framework/data/features/chest_detail.h"
 #include "framework/data/items/item_detail.h"
-#include "framework/data/rewards/chest_lookup.h"
 #include "framework/framework_test.h"
 
 namespace test_consumed_rewards {
@@ -47,10 +47,8 @@ TEST_F(GrantResults, EntriesTellTheirKindAndFilterInOrder) {
 }
 
 TEST_F(GrantResults, LogTextHasOneLinePerEntry) {
-  class Chest {};
-  auto chest = std::make_shared<Chest>();
-  orvix::SetChestLookup(
-      {{}, [](const orvix::ChestDetail&) { return orvix::ChestFacts{"gold", "Gold chest", {"chest"}, {"key"}}; }});
+  auto chest = std::make_shared<orvix::ChestDetail>("gold");
+  chest->displayName = "Gold chest";
   auto detail = std::make_shared<orvix::ItemDetail>();
   detail->name = "Panda";
   detail->icon = engine::SpriteName{"panda"};
@@ -58,8 +56,7 @@ TEST_F(GrantResults, LogTextHasOneLinePerEntry) {
   ConsumedRewards result;
   result.list.push_back(std::make_shared<CurrencyConsumedReward>(nullptr, coin, 50));
   result.list.push_back(std::make_shared<orvix::ItemConsumedReward>(nullptr, detail, 2));
-  auto keys = std::make_shared<orvix::ChestKeyConsumedReward>(
-      engine::SpriteName{"key"}, std::reinterpret_pointer_cast<orvix::ChestDetail>(chest), 3);
+  auto keys = std::make_shared<orvix::ChestKeyConsumedReward>(engine::SpriteName{"key"}, chest, 3);
   result.list.push_back(keys);
   auto stat = std::make_shared<StatConsumedReward>(40, 7);
   result.list.push_back(stat);

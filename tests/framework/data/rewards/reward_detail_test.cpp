@@ -7,7 +7,6 @@
 #include "engine/core/load_context.h"
 #include "engine/core/random.h"
 #include "engine/core/value.h"
-#include "framework/data/rewards/chest_lookup.h"
 #include "framework/framework_test.h"
 
 namespace test_rewards {
@@ -29,9 +28,6 @@ std::shared_ptr<T> RewardOf(int contentId, Range amount = Range::By(1, 1)) {
   return reward;
 }
 
-// Stands in for the chest catalogue: chests are told apart by id alone.
-class ChestDetailStub {};
-
 class Rewards : public testing_support::FrameworkTest {
  protected:
   void SetUp() override {
@@ -43,6 +39,8 @@ class Rewards : public testing_support::FrameworkTest {
       "items": [{"id": 101, "name": "Panda", "definitionId": 1, "icon": "panda"}],
       "itemRandoms": [{"id": 7, "name": "Box", "displayName": "Mystery box", "icon": "box"}]
     })");
+    WriteContent("GameAssets/ChestAsset.json", R"({"chests": [
+      {"id": 9, "name": "Gold", "displayName": "Gold chest", "icon": "chest", "keyIcon": "key"}]})");
     WriteContent("GameAssets/UserPropertyAsset.json",
                  R"({"properties": {"stats": [{"id": 40, "name": "Level", "displayIcon": "star"}]}})");
   }
@@ -138,17 +136,15 @@ TEST_F(Rewards, IconsAndNamesComeFromTheLookedUpRecords) {
 }
 
 TEST_F(Rewards, ChestRewardsShowTheKeyIconForKeys) {
-  auto stub = std::make_shared<ChestDetailStub>();
-  orvix::SetChestLookup(
-      {[stub](int id) { return id == 9 ? std::reinterpret_pointer_cast<orvix::ChestDetail>(stub) : nullptr; },
-       [](const orvix::ChestDetail&) { return orvix::ChestFacts{"gold", "Gold chest", {"chest"}, {"key"}}; }});
   auto chest = RewardOf<ChestReward>(9);
   auto keys = RewardOf<ChestReward>(9);
   keys->useKey = true;
   EXPECT_EQ(RewardObject(chest).Icon().name, "chest");
   EXPECT_EQ(RewardObject(keys).Icon().name, "key");
   EXPECT_EQ(RewardObject(chest).DisplayName(), "Gold chest");
-  EXPECT_EQ(RewardObject(RewardOf<ChestReward>(8)).Icon().name, "");
+  RewardObject missing(RewardOf<ChestReward>(8));
+  EXPECT_EQ(missing.Icon().name, "");
+  EXPECT_EQ(missing.DisplayName(), "");
 }
 
 TEST_F(Rewards, ItemChanceGrantsCertainItemsOnEveryDraw) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/data/definitions/game_definition_asset.h"
 #include "framework/data/schema/record_json.h"
 #include "framework/framework_test.h"
 #include "logged_errors.h"
@@ -13,17 +14,16 @@ class PropertyDetails : public testing_support::FrameworkTest {
  protected:
   void SetUp() override {
     FrameworkTest::SetUp();
-    SetEnumDefinitionSource([this] { return &enums_; });
+    WriteContent("GameAssets/GameDefinitionAsset.json", "{}");
   }
+  std::vector<std::shared_ptr<EnumDefinition>>& Enums() { return GameDefinitionAsset::Ins()->enums; }
   std::shared_ptr<EnumDefinition> AddEnum(int id, std::vector<std::string> values) {
     auto definition = std::make_shared<EnumDefinition>("Rarity");
     definition->id = id;
     definition->stringList = std::move(values);
-    enums_.push_back(definition);
+    Enums().push_back(definition);
     return definition;
   }
-
-  std::vector<std::shared_ptr<EnumDefinition>> enums_;
 };
 
 TEST_F(PropertyDetails, DetailsStartFromTheirDefinition) {
@@ -62,7 +62,7 @@ TEST_F(PropertyDetails, AnEnumDetailStartsAtTheFirstValueAndSavesItsPrivateId) {
   auto copy = testing_support::ReadRecord<EnumDetail>(engine::ToJson(testing_support::WriteRecord(detail)));
   EXPECT_EQ(copy->Id(), property.id);
   EXPECT_EQ(copy->name, "A");
-  EXPECT_EQ(copy->Definition(), enums_[0]);
+  EXPECT_EQ(copy->Definition(), Enums()[0]);
 }
 
 TEST_F(PropertyDetails, AMissingEnumerationLeavesTheNameEmpty) {
@@ -83,7 +83,7 @@ TEST_F(PropertyDetails, EnumerationLookupRetriesUntilFoundThenKeepsIt) {
   std::shared_ptr<EnumDefinition> wanted = AddEnum(12, {"y"});
   AddEnum(12, {"z"});
   EXPECT_EQ(property.Definition(), wanted);
-  enums_.clear();
+  Enums().clear();
   EXPECT_EQ(property.Definition(), wanted);
 }
 

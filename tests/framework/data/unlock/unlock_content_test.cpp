@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "framework/data/items/item_hooks.h"
 #include "framework/data/progress/stat_progress_asset.h"
 #include "framework/data/unlock/unlock_content_asset.h"
 #include "framework/data/unlock/user_stat_source.h"
@@ -89,7 +88,6 @@ TEST_F(UnlockContent, ConditionsAreGroupedByTheirStat) {
 TEST_F(UnlockContent, ContentsAreMappedByIdAndARepeatedIdIsRefusedWhole) {
   UnlockContentAsset& asset = Asset();
   EXPECT_EQ(asset.FindContent(6202)->type, UnlockContentType::Feature) << "the later of two equal ids wins";
-  EXPECT_EQ(orvix::FindUnlockContent(6201), asset.FindContent(6201)) << "items reach contents through the hook";
 
   auto again = std::make_shared<UnlockContentDetail>("Again");
   again->id = 6201;
