@@ -6,7 +6,11 @@
 #include "framework/online/cloud/cloud_types.h"
 #include "framework/online/cloud/user/cloud_user_types.h"
 #include "framework/online/timers/timers_types.h"
+#include "framework/player/core/core_types.h"
+#include "framework/player/currency/currency_types.h"
 #include "framework/player/inventory/inventory_types.h"
+#include "framework/player/profile/profile_types.h"
+#include "framework/player/progress/progress_types.h"
 #include "framework/startup/startup_types.h"
 
 namespace orvix {
@@ -19,7 +23,11 @@ void RegisterFrameworkTypes() {
   RegisterCloudTypes();
   RegisterCloudUserTypes();
   RegisterTimersTypes();
+  RegisterProfileTypes();
+  RegisterCurrencyTypes();
   RegisterInventoryTypes();
+  RegisterPlayerProgressTypes();
+  RegisterCoreTypes();
 }
 
 }  // namespace orvix

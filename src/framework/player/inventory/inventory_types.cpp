@@ -1,6 +1,5 @@
 #include "framework/player/inventory/inventory_types.h"
 
-#include "framework/data/save/remotable/remotable_user_data.h"
 #include "framework/player/inventory/chest_key.h"
 #include "framework/player/inventory/item.h"
 #include "framework/player/inventory/user_inventory.h"
@@ -11,7 +10,6 @@ void RegisterInventoryTypes() {
   engine::types::Register<DataObject<ItemDetail>>("DataObject<ItemDetail>");
   engine::types::Register<Item>("Item");
   engine::types::Register<ChestKey>("ChestKey");
-  engine::types::Register<RemotableUserData<remotedata::FirestoreUserData>>("RemotableUserData<FirestoreUserData>");
   engine::types::Register<UserInventory>("UserInventory");
 }
 

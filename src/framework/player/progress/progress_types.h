@@ -2,6 +2,6 @@
 
 namespace orvix {
 
-void RegisterProgressTypes();
+void RegisterPlayerProgressTypes();
 
 }  // namespace orvix

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/event.h"
+#include "engine/scene/scene_object.h"
 #include "framework/data/rewards/consumed_rewards.h"
 
 namespace orvix {

@@ -4,9 +4,8 @@
 #include <vector>
 
 #include "engine/core/value.h"
-#include "framework/player/inventory/inventory_content.h"
+#include "framework/player/hub_fixture.h"
 #include "framework/player/inventory/user_inventory.h"
-#include "framework/player/player_fixture.h"
 
 namespace player_test {
 namespace {
@@ -17,13 +16,11 @@ using orvix::StatValue;
 using orvix::UnitApplyType;
 using orvix::UserInventory;
 
-class InventoryCloudTest : public PlayerTest {
+class InventoryCloudTest : public HubTest {
  protected:
   void SetUp() override {
-    PlayerTest::SetUp();
-    WriteContent("GameAssets/ItemAsset.json", ItemAssetJson());
-    WriteContent("GameAssets/UnlockContentAsset.json", kUnlockContentAsset);
-    StoreRemoteData();
+    HubTest::SetUp();
+    UseCloud(true);
   }
 
   std::shared_ptr<UserInventory> Bound() {
@@ -31,8 +28,6 @@ class InventoryCloudTest : public PlayerTest {
     inventory->CreateRemoteUpdater();
     return inventory;
   }
-
-  static std::string Text(const engine::Value* value) { return value ? engine::ToJson(*value) : "not queued"; }
 };
 
 TEST_F(InventoryCloudTest, ANewDocumentGetsEveryItemAndKeyAsTheyStandAndPlayWritesEachChangedEntry) {
@@ -69,7 +64,7 @@ TEST_F(InventoryCloudTest, ANewDocumentGetsEveryItemAndKeyAsTheyStandAndPlayWrit
 }
 
 TEST_F(InventoryCloudTest, AnExistingDocumentSetsAmountsLocksStatsAndKeysSilently) {
-  store_->Put(user_, ParseJson(R"({
+  backend_.documents->Put(kDocument, ParseJson(R"({
     "Items": {"201": {"Id": 201, "DetailId": 201, "Amount": 7, "Locked": false, "Stats": {"11": 3, "12": 9}},
               "555": {"Id": 555, "DetailId": 555, "Amount": 1, "Locked": false}},
     "ChestKeys": {"6401": {"ChestId": 6401, "Amount": 4}}
@@ -93,7 +88,7 @@ TEST_F(InventoryCloudTest, AnExistingDocumentSetsAmountsLocksStatsAndKeysSilentl
 }
 
 TEST_F(InventoryCloudTest, ADocumentWithoutItemsIsFilledAsANewOne) {
-  store_->Put(user_, ParseJson(R"({"LoginDay": 3})"));
+  backend_.documents->Put(kDocument, ParseJson(R"({"LoginDay": 3})"));
   Bound();
   auto document = LoadDocument();
   ASSERT_NE(document, nullptr);

@@ -6,7 +6,7 @@ namespace player_test {
 
 // Avatars (kind 1) have no stats: Panda holds up to 5 and starts at 4, Fox has no limit, Owl is inactive.
 // Stickers (kind 2) open with progress and tell variants apart by their Rarity (stat 11): Strawberry opens at
-// stat 7 = 10 (condition 601), Lemon at 20 (condition 602).
+// stat 7 = 10 (condition 601), Lemon at 20 (condition 602) (see player_content.h).
 inline std::string ItemAssetJson(bool withLemon = true) {
   std::string lemon = R"(,
     {"id": 202, "name": "Lemon", "definitionId": 2, "unlockContentId": 502, "capacity": 99,
@@ -28,17 +28,5 @@ inline std::string ItemAssetJson(bool withLemon = true) {
   "itemRandoms": [{"id": 901, "name": "Sticker pack", "randoms": [{"contentId": 201}, {"contentId": 202}]}]
 })";
 }
-
-inline constexpr const char* kUnlockContentAsset = R"({
-  "groups": [{"id": 7, "name": "Level", "statId": 7}],
-  "datas": [
-    {"id": 601, "name": "Level 10", "groupId": 7, "statId": 7, "requireValue": 10},
-    {"id": 602, "name": "Level 20", "groupId": 7, "statId": 7, "requireValue": 20}
-  ],
-  "unlockContents": [
-    {"id": 501, "name": "Strawberry", "type": "Item", "conditionId": 601, "contentId": 201},
-    {"id": 502, "name": "Lemon", "type": "Item", "conditionId": 602, "contentId": 202}
-  ]
-})";
 
 }  // namespace player_test

@@ -9,8 +9,7 @@
 #include "framework/data/items/item_hooks.h"
 #include "framework/data/save/null_reference_error.h"
 #include "framework/data/unlock/unlock_content_asset.h"
-#include "framework/player/inventory/inventory_content.h"
-#include "framework/player/player_fixture.h"
+#include "framework/player/hub_fixture.h"
 #include "logged_errors.h"
 
 namespace player_test {
@@ -25,14 +24,8 @@ using orvix::StatValue;
 using orvix::UnitApplyType;
 using orvix::UserInventory;
 
-class InventoryTest : public PlayerTest {
+class InventoryTest : public HubTest {
  protected:
-  void SetUp() override {
-    PlayerTest::SetUp();
-    WriteContent("GameAssets/ItemAsset.json", ItemAssetJson());
-    WriteContent("GameAssets/UnlockContentAsset.json", kUnlockContentAsset);
-  }
-
   // Every item and key event of the inventory, as text, in order.
   std::vector<std::string>& Record() {
     std::shared_ptr<UserInventory> inventory = UserInventory::Ins();
@@ -150,7 +143,7 @@ TEST_F(InventoryTest, VariantsAreFoundByTheirValuesAndSurviveASaveAndReload) {
   int firstId = first->Id();
   int secondId = second->Id();
   UserInventory::Ins()->Save();
-  Restart();
+  RestartPlayer();
   EXPECT_EQ(UserInventory::Find(firstId)->Amount(), 2);
   EXPECT_EQ(UserInventory::Find(firstId)->GetEnum(21), 2);
   EXPECT_EQ(UserInventory::FindByDetail(201, epic)->Id(), secondId) << "the variant lists are rebuilt at load";
@@ -208,7 +201,7 @@ TEST_F(InventoryTest, ItemsOfARemovedRecordAreDroppedAtTheNextLoadAndOldFilesGet
   UserInventory::Find(202)->AddAmount(5, UnitApplyType::Single);
   UserInventory::Ins()->Save();
   WriteContent("GameAssets/ItemAsset.json", ItemAssetJson(false));
-  Restart();
+  RestartPlayer();
   EXPECT_EQ(UserInventory::Find(202), nullptr);
   EXPECT_NE(UserInventory::Find(201), nullptr);
 
