@@ -13,6 +13,7 @@
 #include "framework/data/layers/layer_helper.h"
 #include "framework/data/progress/stat_progress_asset.h"
 #include "framework/data/unlock/unlock_content_asset.h"
+#include "framework/data/unlock/user_stat_source.h"
 #include "framework/foundation/scene/tick_interval.h"
 #include "framework/online/cloud/remote_data_manager.h"
 #include "framework/online/timers/synchronizable_time.h"
@@ -99,6 +100,8 @@ void CoreHandler::Watch(int statId, std::function<void()> handler) {
 }
 
 void CoreHandler::Init() {
+  // The definitions read the player's stats through this hook: the active layers and unlock conditions below.
+  SetUserStatSource([](int statId) { return UserData::Stat(statId); });
   std::shared_ptr<UserCurrency> currencies = UserCurrency::Ins();
   currencies->OnCurrencyUsed.Add([](Currency& currency, UnitApplyType) {
     DoAction(ActionDefinition::UseCurrencyAction(currency.Id()), ChangeOf(currency));
