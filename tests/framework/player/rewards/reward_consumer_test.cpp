@@ -214,5 +214,19 @@ TEST_F(RewardConsumerTest, AnEarlierResultCanBeAddedAgainWithoutTouchingTheShare
   EXPECT_TRUE(RewardConsumer::rewardResult().list.empty());
 }
 
+TEST_F(RewardConsumerTest, AVerboseBuildLogsTheResultLineByLine) {
+  auto profile = std::make_shared<orvix::ProfileConfig>("Verbose");
+  profile->verboseLog = true;
+  orvix::GlobalConfig::Ins()->SetSelectedProfile(profile);
+  RewardDetail bundle;
+  bundle.currencies = {CoinReward(3)};
+  bundle.items = {ItemOf(102, 1)};
+  std::size_t before = testing_support::LoggedInfos().size();
+  RewardConsumer::ConsumeReward(bundle, 1);
+  std::vector<std::string> infos = testing_support::LoggedInfos();
+  std::vector<std::string> lines(infos.begin() + static_cast<std::ptrdiff_t>(before), infos.end());
+  EXPECT_EQ(lines, (std::vector<std::string>{"Consume Reward", "\tCurrency: Coin\t3", "\tItem: Fox - 1", "\t"}));
+}
+
 }  // namespace
 }  // namespace player_test
