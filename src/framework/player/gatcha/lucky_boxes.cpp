@@ -57,10 +57,10 @@ void LuckyBoxes::SetBoxOpened(const std::shared_ptr<LuckyBox>& box, const std::s
     engine::LogWarning("LuckyBoxes {}: a box is opened with nothing drawn; it stays as it is", id);
     return;
   }
-  if (!Holds(box) || box->Opened() || IsDrawn(config->id)) {
+  if (!Holds(box) || box->Opened() || !Offers(config) || IsDrawn(config->id)) {
     engine::LogWarning(
-        "LuckyBoxes {}: box configuration {} refused: the box is not a closed box of this set, or "
-        "the configuration is drawn already",
+        "LuckyBoxes {}: box configuration {} refused: the box is not a closed box of this set, or the "
+        "configuration is not one of its boxes or is drawn already",
         id, config->id);
     return;
   }
@@ -72,6 +72,11 @@ void LuckyBoxes::SetBoxOpened(const std::shared_ptr<LuckyBox>& box, const std::s
 
 bool LuckyBoxes::IsDrawn(std::int32_t configId) const {
   return std::ranges::find(openedBoxIds, configId) != openedBoxIds.end();
+}
+
+bool LuckyBoxes::Offers(const std::shared_ptr<LuckyBoxConfig>& config) {
+  std::shared_ptr<LuckyBoxesDetail> detail = Detail();
+  return detail && std::ranges::find(detail->boxes, config) != detail->boxes.end();
 }
 
 bool LuckyBoxes::Holds(const std::shared_ptr<LuckyBox>& box) const {

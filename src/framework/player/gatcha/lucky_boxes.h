@@ -30,8 +30,8 @@ class LuckyBoxes {
 
   // Draws, by weight, a configuration not yet drawn; changes nothing. Null (logged) when none is left.
   std::shared_ptr<LuckyBoxConfig> OpenRandomBox(const WeightPoint& point = RandomWeightPoint);
-  // Gives the box the drawn configuration. A box of another set, an open box, a configuration drawn before or
-  // none at all is refused with a warning, so that each configuration is held by one box.
+  // Gives the box the drawn configuration. A box of another set, an open box, a configuration of another set or
+  // drawn before, or none at all, is refused with a warning, so that each configuration is held by one box.
   void SetBoxOpened(const std::shared_ptr<LuckyBox>& box, const std::shared_ptr<LuckyBoxConfig>& config);
 
   std::int32_t id = -1;
@@ -41,6 +41,7 @@ class LuckyBoxes {
 
  private:
   bool IsDrawn(std::int32_t configId) const;
+  bool Offers(const std::shared_ptr<LuckyBoxConfig>& config);
   bool Holds(const std::shared_ptr<LuckyBox>& box) const;
 
   std::shared_ptr<LuckyBoxesDetail> detail_;

@@ -106,6 +106,7 @@ TEST_F(LuckyBoxesTest, OpeningsThatWouldGiveAConfigurationToTwoBoxesAreRefused) 
       {"an open box", set.Boxes()[0], Config(6732)},
       {"drawn before", set.Boxes()[1], Config(6731)},
       {"a box of another set", other.Boxes()[0], Config(6732)},
+      {"a configuration of another set", set.Boxes()[1], std::make_shared<LuckyBoxConfig>("Stray")},
   };
   int raised = 0;
   set.onBoxOpened = [&](LuckyBox&) { ++raised; };
