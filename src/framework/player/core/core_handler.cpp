@@ -18,6 +18,7 @@
 #include "framework/online/cloud/remote_data_manager.h"
 #include "framework/online/timers/synchronizable_time.h"
 #include "framework/player/currency/user_currency.h"
+#include "framework/player/gatcha/user_gatcha.h"
 #include "framework/player/inventory/user_inventory.h"
 #include "framework/player/profile/user_data.h"
 #include "framework/player/progress/user_progress.h"
@@ -281,8 +282,9 @@ void CoreHandler::OnAppPause(bool paused) {
 
 void CoreHandler::UpdateLogin(bool newDay) {
   UserCurrency::UpdateLogin();
-  // The shops, the season pass, online rewards, packages, quests, spin and boxes and the played-day analytics
-  // join here as those parts are built.
+  // The shops' login, the season pass, online rewards, packages, quests and the played-day analytics join here,
+  // each in its place, as those parts are built.
+  if (newDay) UserGatcha::Ins()->UpdateNewDayLogin();
   if (CoreHandler* hub = Ins()) hub->growableCurrencies = UserCurrency::GrowableCurrencies();
   OnLoginEvent().Raise(newDay);
 }

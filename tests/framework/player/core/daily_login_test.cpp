@@ -4,6 +4,7 @@
 
 #include "engine/core/date_time.h"
 #include "framework/player/core/core_handler.h"
+#include "framework/player/gatcha/user_gatcha.h"
 #include "framework/player/hub_fixture.h"
 #include "framework/player/inventory/user_inventory.h"
 #include "framework/player/profile/user_data.h"
@@ -44,6 +45,7 @@ TEST_F(DailyLoginTest, TheFirstLoginIsANewDayAndTheNextOneOnTheSameDayIsNot) {
   EXPECT_EQ(logins_, (std::vector<bool>{true, false}));
   EXPECT_EQ(UserData::LoginDay(), 1);
   EXPECT_TRUE(hub_->nextDayLoginCall) << "the next-day timer is armed";
+  EXPECT_NE(orvix::UserGatcha::Ins()->spin, nullptr) << "the new day gave today's wheel";
 }
 
 TEST_F(DailyLoginTest, WithTheAppOpenOverMidnightTheLoginRepeatsHalfASecondAfterTheDeadline) {
