@@ -199,7 +199,6 @@ bool UserInventory::HoldsUnlocked(int itemId) {
 void UserInventory::OnLoad() {
   RemotableUserData::OnLoad();
   InitItems();
-  SetUnlockedItemCheck(&UserInventory::HoldsUnlocked);
   if (GlobalConfig::Ins() && GlobalConfig::Ins()->StoreRemoteData()) {
     onItemCreated.Add([this](Item& item) { OnItemCreated(item); }, lifetime_);
     onItemUpdated.Add([this](Item& item) { OnItemUpdated(item); }, lifetime_);

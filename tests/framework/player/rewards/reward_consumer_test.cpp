@@ -9,6 +9,7 @@
 #include "framework/data/features/chest_asset.h"
 #include "framework/data/packages/iap_package.h"
 #include "framework/data/rewards/reward_detail.h"
+#include "framework/data/unlock/unlock_content_asset.h"
 #include "framework/player/core/core_handler.h"
 #include "framework/player/currency/user_currency.h"
 #include "framework/player/hub_fixture.h"
@@ -172,6 +173,16 @@ TEST_F(RewardConsumerTest, WhatIsMissingIsLoggedAndSkippedAndTheRestOfTheBundleI
   RestartPlayer();
   EXPECT_EQ(Coins(), 1000);
   EXPECT_FLOAT_EQ(UserData::Stat(13).AsFloat(), 2.5f);
+}
+
+TEST_F(RewardConsumerTest, ARandomTableDrawsAmongTheItemsThePlayerHasUnlockedEvenBeforeTheInventoryIsUsed) {
+  UserInventory::Ins()->UnlockItems(orvix::UnlockContentAsset::Ins()->FindCondition(601).get());
+  UserInventory::Ins()->Save();
+  RestartPlayer();
+  RewardDetail bundle;
+  bundle.items = {ItemOf(901, 2, ItemRewardType::Random)};
+  EXPECT_EQ(Entries(*RewardConsumer::ConsumeReward(bundle, 1)), std::vector<std::string>{"Item: Strawberry - 2"});
+  EXPECT_EQ(Amount(201), 2);
 }
 
 TEST_F(RewardConsumerTest, AnItemWhoseChanceFailsIsNeitherGivenNorRecorded) {
