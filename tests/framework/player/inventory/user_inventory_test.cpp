@@ -216,3 +216,55 @@ TEST_F(InventoryTest, ItemsOfARemovedRecordAreDroppedAtTheNextLoadAndOldFilesGet
 
 }  // namespace
 }  // namespace player_test
+
+namespace game {
+
+// A game's own item class, named after its kind.
+class Sticker : public orvix::Item {
+ public:
+  static void Reflect(engine::TypeInfo<Sticker>& type) { type.Base<orvix::Item>().Field("shine", &Sticker::shine); }
+  int shine = 0;
+};
+
+}  // namespace game
+
+namespace player_test {
+namespace {
+
+using game::Sticker;
+
+class ItemClassTest : public InventoryTest {
+ protected:
+  void SetUp() override {
+    InventoryTest::SetUp();
+    engine::types::Register<Sticker>("Sticker");
+  }
+};
+
+TEST_F(ItemClassTest, ItemsAreMadeAsTheClassTheirKindNamesAndSavedAndFoundAsIt) {
+  auto strawberry = UserInventory::Find<Sticker>(201);
+  ASSERT_NE(strawberry, nullptr);
+  EXPECT_EQ(UserInventory::Find<Sticker>(101), nullptr) << "an avatar is a plain item";
+  EXPECT_EQ(strawberry->TypeScope(), "game.Sticker");
+  auto variant = UserInventory::FindOrCreate<Sticker>(201, std::vector<DistinctStat>{{11, 3}});
+  ASSERT_NE(variant, nullptr);
+  variant->shine = 7;
+  EXPECT_EQ(UserInventory::FindAll<Sticker>()->size(), 3u);
+  EXPECT_EQ(UserInventory::FindAll<Sticker>([](const Sticker& sticker) { return sticker.shine == 7; })->size(), 1u);
+  EXPECT_FALSE(UserInventory::FindAll<Item>().has_value()) << "no kind is named Item";
+  UserInventory::Ins()->Save();
+
+  RestartPlayer();
+  engine::types::Register<Sticker>("Sticker");
+  auto reloaded = UserInventory::Find<Sticker>(variant->Id());
+  ASSERT_NE(reloaded, nullptr) << "read back as the game's class";
+  EXPECT_EQ(reloaded->shine, 7);
+  UserInventory::RemoveAll<Sticker>();
+  EXPECT_EQ(UserInventory::Find(201), nullptr);
+  EXPECT_EQ(UserInventory::FindByDetail(201, std::vector<DistinctStat>{{11, 3}}), nullptr);
+  EXPECT_TRUE(UserInventory::FindAll<Sticker>()->empty());
+  EXPECT_NE(UserInventory::Find(101), nullptr);
+}
+
+}  // namespace
+}  // namespace player_test
