@@ -6,6 +6,8 @@
 #include "framework/online/cloud/cloud_types.h"
 #include "framework/online/cloud/user/cloud_user_types.h"
 #include "framework/online/timers/timers_types.h"
+#include "framework/player/achievements/achievements_types.h"
+#include "framework/player/quests/quests_types.h"
 #include "framework/startup/startup_types.h"
 
 namespace orvix {
@@ -18,6 +20,8 @@ void RegisterFrameworkTypes() {
   RegisterCloudTypes();
   RegisterCloudUserTypes();
   RegisterTimersTypes();
+  RegisterQuestsTypes();
+  RegisterAchievementsTypes();
 }
 
 }  // namespace orvix
