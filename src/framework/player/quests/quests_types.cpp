@@ -4,7 +4,7 @@
 
 namespace orvix {
 
-void RegisterQuestsTypes() {
+void RegisterPlayerQuestTypes() {
   engine::types::Register<Progress>("Progress");
   engine::types::Register<DataObject<QuestDetail>>("DataObject<QuestDetail>");
   engine::types::Register<Quest>("Quest");

@@ -3,6 +3,6 @@
 namespace orvix {
 
 // Registers the player's quests, quest groups and their saved part with the reflection.
-void RegisterQuestsTypes();
+void RegisterPlayerQuestTypes();
 
 }  // namespace orvix
