@@ -81,6 +81,64 @@ TEST_F(UserDataTest, AFreshProfileStartsOnWithTheWholeSchemaAndCountsItsFirstLog
   EXPECT_FALSE(Login());
 }
 
+// The ids are keys of the save file, of the player's document and of the scopes: the shipped schema must keep them.
+TEST_F(UserDataTest, TheGamesStatsAndAttributesLoadUnderTheirFixedIds) {
+  struct Entry {
+    const char* name;
+    int id;
+  };
+  const Entry stats[] = {
+      {"Vip", 153247474},
+      {"Level", 1945832593},
+      {"MissionPass", 667217632},
+      {"CoinAdsReward", 1543200709},
+      {"HealthProtect15m", 744949583},
+      {"HealthProtect30m", 2136209843},
+      {"HealthProtect6h", 535323559},
+      {"HealthProtect8h", 1127253198},
+      {"curFortuneStreak", 142542277},
+      {"maxFortuneStreak", 1434524840},
+      {"LastFortuneProgress", 1407936913},
+      {"IsTutorial3", 135567582},
+      {"customFortuneStreak", 1327660166},
+      {"playerAvatarId", 1512938082},
+      {"curLeaderboardLevel", 818165343},
+      {"CurGemsLevel", 1030860437},
+      {"LBRewardCheckPoint", 1756653768},
+      {"userContProgress", 785931669},
+      {"userContLose", 549573122},
+      {"IsRating", 1426686121},
+      {"LevelRating", 856949878},
+      {"LastFortuneStreak", 1964851633},
+      {"UserCoin", 1151471461},
+      {"UserMagnet", 1729317556},
+      {"UserLock", 1010200792},
+      {"UserHint", 1987344165},
+      {"UserFreezy", 378849233},
+      {"UserThrowOut", 1556375735},
+      {"UserShuffle", 15617998},
+      {"UserDecor", 1607140259},
+      {"UserLife", 1349406845},
+      {"SpecialOfferCount", 1088679865},
+      {"LoadingDuration", 1919949105},
+      {"IsFirstRename", 387765685},
+      {"IsFirstChangeName", 80105667},
+      {"ProgressLevel", 560360126},
+  };
+  const Entry attributes[] = {
+      {"UserId", 1212691753}, {"Name", 1321807386}, {"Language", 596433625}, {"CountryLeaderboardId", 2081908033}};
+  for (const Entry& stat : stats) {
+    EXPECT_EQ(UserData::GetStatName(stat.id), stat.name);
+    const bool isFloat = stat.id == kLoadingDuration || stat.id == kLastFortuneProgress;
+    EXPECT_EQ(UserData::Stat(stat.name).type(), isFloat ? StatValueType::Float : StatValueType::Int) << stat.name;
+  }
+  for (const Entry& attribute : attributes) {
+    const AttributeData* stored = UserData::Ins()->attrs.Find(attribute.id);
+    ASSERT_TRUE(stored) << attribute.name;
+    EXPECT_EQ(stored->name, attribute.name);
+  }
+}
+
 TEST_F(UserDataTest, WholeMissedDaysAreCountedAsOfflineDays) {
   struct Case {
     DateTime login;
