@@ -256,7 +256,8 @@ class UserDataSchemaTest : public UserDataTest {
                                                           std::string(scoreIsSafe ? "true" : "false") + R"(},
         {"id": 12, "name": "Coins", "type": "Int", "initValue": 7, "safe": true}], "attributes": [
         {"id": 21, "name": "Name", "type": "String", "initValue": "Ann"},
-        {"id": 22, "name": "Avatar", "type": "Sprite", "initValue": {"type": "Sprite", "sprite": "avatar_1"}},
+        {"id": 22, "name": "Avatar", "type": "Sprite", "initValue": "avatar_1"},
+        {"id": 24, "name": "Title", "type": "String", "initValue": {"type": "Sprite", "sprite": "crown"}},
         {"id": 23, "name": "Frame", "type": "Template", "initValue": {"type": "Template", "template": "ui/badge"}}]}})");
     std::string badge = withBadge ? R"(, {"id": 3102, "name": "Badge", "locked": true})" : "";
     WriteContent("GameAssets/GameDefinitionAsset.json",
@@ -267,7 +268,9 @@ class UserDataSchemaTest : public UserDataTest {
 TEST_F(UserDataSchemaTest, AttributesHoldATextOrAPictureAndRefuseTheOtherKind) {
   WriteSchema(false, false);
   std::shared_ptr<UserData> profile = UserData::Ins();
-  EXPECT_EQ(profile->attrs.Size(), 2u) << "template attributes are never stored";
+  EXPECT_EQ(profile->attrs.Size(), 3u) << "template attributes are never stored";
+  EXPECT_EQ(UserData::Attr(22).AsSprite().name, "avatar_1") << "a text start value names the picture";
+  EXPECT_EQ(UserData::Attr("Title").Type(), AttributeType::String) << "the definition decides the kind";
   EXPECT_EQ(UserData::Attr(23).Type(), AttributeType::Template);
   EXPECT_EQ(UserData::Attr("Frame").AsTemplate().name, "ui/badge");
   EXPECT_EQ(UserData::Attr(99).Type(), AttributeType::String);
@@ -281,7 +284,7 @@ TEST_F(UserDataSchemaTest, AttributesHoldATextOrAPictureAndRefuseTheOtherKind) {
   EXPECT_EQ(UserData::UserName(), "Bea");
   EXPECT_EQ(heard, std::vector<std::string>{"22"});
   UserData::SetAttr(23, "ignored");
-  EXPECT_EQ(profile->attrs.Size(), 2u);
+  EXPECT_EQ(profile->attrs.Size(), 3u);
 
   try {
     UserData::SetAttr(22, "text");
