@@ -1,10 +1,8 @@
 #include "framework/player/achievements/achievement.h"
 
-#include <algorithm>
-#include <limits>
 #include <string>
 
-#include "framework/player/quests/quest_hooks.h"
+#include "framework/player/profile/user_data.h"
 #include "framework/player/quests/user_quest.h"
 
 namespace orvix {
@@ -27,13 +25,8 @@ const StatRequireDetail& Achievement::Require() { return Detail() ? Detail()->re
 
 int Achievement::GroupId() { return Detail() ? Detail()->groupId : -1; }
 
-std::int32_t Achievement::GetProgress() {
-  const QuestHooks& hooks = GetQuestHooks();
-  if (!hooks.stat) return 0;
-  std::int64_t value = hooks.stat(Require().statId);
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
-                                                            std::numeric_limits<std::int32_t>::max()));
-}
+// An integer stat: a float one is refused with the stat value's cast error.
+std::int32_t Achievement::GetProgress() { return static_cast<std::int32_t>(UserData::Stat(Require().statId)); }
 
 bool Achievement::CanClaim() { return Require().Satify(GetProgress()); }
 

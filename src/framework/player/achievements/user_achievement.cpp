@@ -4,7 +4,7 @@
 #include <string>
 
 #include "framework/data/save/local_data.h"
-#include "framework/player/quests/quest_hooks.h"
+#include "framework/player/rewards/reward_consumer.h"
 
 namespace orvix {
 
@@ -26,9 +26,7 @@ void UserAchievement::Claim(const std::shared_ptr<Achievement>& achievement) {
   std::shared_ptr<AchievementDetail> detail = achievement->Detail();
   if (!detail) return;
   achievement->SetClaimed(true);
-  const QuestHooks& hooks = GetQuestHooks();
-  const ConsumedRewards* consumed =
-      hooks.consumeReward && detail->reward ? hooks.consumeReward(*detail->reward, 1) : nullptr;
+  const ConsumedRewards* consumed = detail->reward ? RewardConsumer::ConsumeReward(*detail->reward, 1) : nullptr;
   onAchievementClaimed.Raise(achievement, consumed);
   if (detail->removeOnClaimed) {
     Remove(achievement);

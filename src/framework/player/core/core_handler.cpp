@@ -21,6 +21,7 @@
 #include "framework/player/inventory/user_inventory.h"
 #include "framework/player/profile/user_data.h"
 #include "framework/player/progress/user_progress.h"
+#include "framework/player/quests/user_quest.h"
 #include "framework/startup/global_config.h"
 
 namespace orvix {
@@ -113,6 +114,8 @@ void CoreHandler::Init() {
   // Loaded now, so that what the watched stats open below is kept from the first change on. The season pass
   // part is to be loaded here too, once it exists, so that experience earned before it is first shown is kept.
   UserProgress::Ins();
+  // Loading the quests puts them first in line for every game action from here on.
+  UserQuest::Ins();
 
   if (LayerAsset* layers = LayerAsset::Ins()) {
     for (const auto& group : layers->Groups()) {
@@ -281,8 +284,16 @@ void CoreHandler::OnAppPause(bool paused) {
 
 void CoreHandler::UpdateLogin(bool newDay) {
   UserCurrency::UpdateLogin();
-  // The shops, the season pass, online rewards, packages, quests, spin and boxes and the played-day analytics
-  // join here as those parts are built.
+  if (std::shared_ptr<UserQuest> quests = UserQuest::Ins()) {
+    if (newDay) {
+      // The day's new quests already count the login day.
+      quests->UpdateNewDayLogin([] { DoAction(ActionDefinition::LoginDayAction(), 1); });
+    } else {
+      quests->UpdateLogin();
+    }
+  }
+  // The shops join before the quests, and on a new day the season pass, online rewards and packages before them
+  // and spin and boxes and the played-day analytics after them, as those parts are built.
   if (CoreHandler* hub = Ins()) hub->growableCurrencies = UserCurrency::GrowableCurrencies();
   OnLoginEvent().Raise(newDay);
 }

@@ -1,6 +1,7 @@
 #include "framework/player/quests/quest_group.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "framework/player/quests/quest.h"
@@ -42,7 +43,9 @@ std::shared_ptr<RewardDetail> QuestGroup::GetReward(Quest& quest) {
 
 void QuestGroup::AddPoint(std::int32_t n) {
   std::int32_t last = point;
-  point = std::max<std::int32_t>(0, point + n);
+  // Widened, so that a designer's large step cannot wrap the count.
+  point = static_cast<std::int32_t>(
+      std::clamp<std::int64_t>(std::int64_t{point} + n, 0, std::numeric_limits<std::int32_t>::max()));
   onPointUpdated.Raise(last, point);
 }
 
@@ -56,7 +59,7 @@ void QuestGroup::DoClaim(std::int32_t threshold) {
   std::shared_ptr<UserQuest> part = UserQuest::Ins();
   if (!part) return;
   part->DirtyAndNotify({std::to_string(id)});
-  part->onGroupUpdated.Raise(part->FindGroup(id));
+  if (std::shared_ptr<QuestGroup> self = part->FindGroup(id)) part->onGroupUpdated.Raise(self);
 }
 
 void QuestGroup::Reset() {

@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "framework/player/profile/user_data.h"
 #include "framework/player/quests/quest.h"
-#include "framework/player/quests/quest_hooks.h"
 #include "framework/player/quests/user_quest.h"
 
 namespace orvix {
@@ -16,8 +16,7 @@ QuestStatWatcher::~QuestStatWatcher() {
 }
 
 void QuestStatWatcher::Start() {
-  const QuestHooks& hooks = GetQuestHooks();
-  std::shared_ptr<BaseUserData> profile = hooks.profile ? hooks.profile() : nullptr;
+  std::shared_ptr<UserData> profile = UserData::Ins();
   if (!profile) return;
   profile_ = profile;
   profile->Subscribe(std::to_string(statId_), Handler(), true);

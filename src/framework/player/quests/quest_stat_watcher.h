@@ -19,7 +19,7 @@ class QuestStatWatcher {
   QuestStatWatcher(const QuestStatWatcher&) = delete;
   QuestStatWatcher& operator=(const QuestStatWatcher&) = delete;
 
-  // Subscribes and brings the quest up to the stat at once; nothing while no profile is installed.
+  // Subscribes and brings the quest up to the stat at once; nothing once the profile is gone.
   void Start();
   int StatId() const { return statId_; }
 

@@ -7,8 +7,10 @@
 #include "engine/core/log.h"
 #include "framework/data/actions/action_definition.h"
 #include "framework/data/save/local_data.h"
-#include "framework/player/quests/quest_hooks.h"
+#include "framework/player/core/core_handler.h"
+#include "framework/player/profile/user_data.h"
 #include "framework/player/quests/quest_stat_watcher.h"
+#include "framework/player/rewards/reward_consumer.h"
 #include "framework/startup/global_config.h"
 
 namespace orvix {
@@ -87,8 +89,7 @@ void UserQuest::Claim(const std::shared_ptr<Quest>& quest, int rewardMultiply) {
   if (!groupDetail || !detail) return;
 
   quest->SetClaimed(true);
-  const QuestHooks& hooks = GetQuestHooks();
-  if (hooks.doAction) hooks.doAction(ActionDefinition::CompleteQuestAction(group->Id()), 1);
+  CoreHandler::DoAction(ActionDefinition::CompleteQuestAction(group->Id()), 1);
   QuestList newQuests;
   if (!detail->activeOnCompleteds.empty()) newQuests = ActiveQuestInGroup(group, detail->activeOnCompleteds);
   if (detail->removeOnClaimed) {
@@ -99,9 +100,8 @@ void UserQuest::Claim(const std::shared_ptr<Quest>& quest, int rewardMultiply) {
   onQuestUpdated.Raise(QuestList{quest});
   if (groupDetail->pointEnabled) group->AddPoint(detail->point);
   std::shared_ptr<RewardDetail> reward = quest->Reward();
-  if (rewardMultiply > 0 && reward && !(groupDetail->pointEnabled && groupDetail->pointRewardOnly) &&
-      hooks.consumeReward) {
-    hooks.consumeReward(*reward, rewardMultiply);
+  if (rewardMultiply > 0 && reward && !(groupDetail->pointEnabled && groupDetail->pointRewardOnly)) {
+    RewardConsumer::ConsumeReward(*reward, rewardMultiply);
   }
   if (UpdateGroupCompleted(group) && !groupDetail->activeOnCompleteds.empty()) {
     ActiveNewGroups(groupDetail->activeOnCompleteds);
@@ -169,9 +169,7 @@ void UserQuest::UnregisterStatHandler(const std::shared_ptr<Quest>& quest, int) 
 }
 
 void UserQuest::UpdateQuestByStat(const std::shared_ptr<Quest>& quest, int statId) {
-  const QuestHooks& hooks = GetQuestHooks();
-  if (!hooks.stat) return;
-  std::int64_t value = hooks.stat(statId);
+  std::int64_t value = UserData::Stat(statId).AsInt();
   quest->UpdateProgress(value);
   quest->Notify();
   if (quest->StatRequire().Satify(value)) Notify({std::to_string(quest->GroupId())});
@@ -188,6 +186,8 @@ void UserQuest::RemoveQuestsOfGroup(int groupId) {
 }
 
 void UserQuest::OnLoad() {
+  // The hub hands every game action to the quests before anyone else.
+  CoreHandler::SetQuestActionListener([](ActionData action, std::int64_t value) { DoAction(action, value); });
   UserQuestBase::OnLoad();
   for (const auto& [detailId, quest] : datas) {
     int statId = quest->StatRequire().statId;
@@ -233,9 +233,6 @@ std::shared_ptr<QuestGroupDetail> UserQuest::FindGroupDetail(const std::shared_p
 
 std::vector<std::shared_ptr<QuestGroupDetail>> UserQuest::GroupDetails() { return QuestAsset::Ins()->Groups(); }
 
-std::string UserQuest::UserId() const {
-  const QuestHooks& hooks = GetQuestHooks();
-  return hooks.userId ? hooks.userId() : std::string();
-}
+std::string UserQuest::UserId() const { return UserData::UserId(); }
 
 }  // namespace orvix

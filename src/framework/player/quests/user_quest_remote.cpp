@@ -1,7 +1,7 @@
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "framework/player/document_writes.h"
 #include "framework/player/quests/user_quest.h"
 
 namespace orvix {
@@ -31,15 +31,7 @@ bool RemovedOnClaim(Quest& quest) { return quest.claimed && quest.Detail() && qu
 
 }  // namespace
 
-std::shared_ptr<FirestoreUserData> UserQuest::LoadedDocument() {
-  if (!handler) return nullptr;
-  try {
-    return handler->RemoteData();
-  } catch (const std::invalid_argument&) {
-    // Not loaded yet: the document will take the whole state when it is created or synced.
-    return nullptr;
-  }
-}
+std::shared_ptr<FirestoreUserData> UserQuest::LoadedDocument() { return orvix::LoadedDocument(*this); }
 
 void UserQuest::AddRemoteWriters() {
   onGroupActived.Add([this](std::shared_ptr<QuestGroup> group) { OnGroupActived(group); }, lifetime_);

@@ -17,9 +17,9 @@ class UserAchievementTest : public QuestTest {
   void SetUp() override {
     QuestTest::SetUp();
     WriteContent("GameAssets/AchievementAsset.json", R"({"groups": [{"id": 1, "name": "Levels"}], "datas": [
-      {"id": 11, "name": "Kept", "groupId": 1, "removeOnClaimed": false, "reward": {"id": 111, "name": "R"},
+      {"id": 11, "name": "Kept", "groupId": 1, "removeOnClaimed": false, "reward": {"id": 111, "name": "R", "currencies": [{"contentId": 1001, "amount": {"min": 11, "max": 11}}]},
        "require": {"statId": 55, "value": 10}},
-      {"id": 12, "name": "Taken", "groupId": 1, "reward": {"id": 112, "name": "R"},
+      {"id": 12, "name": "Taken", "groupId": 1, "reward": {"id": 112, "name": "R", "currencies": [{"contentId": 1001, "amount": {"min": 12, "max": 12}}]},
        "require": {"statId": 55, "value": 20}}]})");
   }
   static std::shared_ptr<Achievement> Of(int id) { return UserAchievement::Ins()->Find(id); }
@@ -36,18 +36,18 @@ TEST_F(UserAchievementTest, AnAchievementIsPaidOnceWhenItsStatReachesTheRequirem
     events.push_back("removed " + std::to_string(achievement->DetailId()));
   });
 
-  profile->stats[kStat] = 9;
+  SetStat(kStat, 9);
   part->Claim(Of(11));
   EXPECT_FALSE(part->HaveAchievementReward(1));
   EXPECT_TRUE(grants.empty());
 
-  profile->stats[kStat] = 10;
+  SetStat(kStat, 10);
   EXPECT_EQ(Of(11)->GetProgress(), 10);
   EXPECT_TRUE(part->HaveAchievementReward(1)) << "a stat equal to the requirement is enough";
   part->Claim(Of(11));
   part->Claim(Of(11));
   part->Claim(nullptr);
-  EXPECT_EQ(grants, (std::vector<Grant>{Grant{111, 1}}));
+  EXPECT_EQ(grants, std::vector<int>{11});
   EXPECT_TRUE(Of(11)->claimed) << "kept in the part, claimed";
   EXPECT_FALSE(part->HaveAchievementReward(1));
   EXPECT_EQ(events, std::vector<std::string>{"claimed 11 with rewards"});
@@ -55,7 +55,7 @@ TEST_F(UserAchievementTest, AnAchievementIsPaidOnceWhenItsStatReachesTheRequirem
 }
 
 TEST_F(UserAchievementTest, AnAchievementRemovedByItsClaimStaysGoneAfterARestart) {
-  profile->stats[kStat] = 25;
+  SetStat(kStat, 25);
   UserAchievement::Ins()->Claim(Of(12));
   EXPECT_EQ(Of(12), nullptr);
   UserAchievement::Ins()->Save();
@@ -64,7 +64,7 @@ TEST_F(UserAchievementTest, AnAchievementRemovedByItsClaimStaysGoneAfterARestart
   EXPECT_EQ(Of(12), nullptr) << "it would be paid a second time";
   ASSERT_NE(Of(11), nullptr);
   UserAchievement::Ins()->Claim(Of(12));
-  EXPECT_EQ(grants, (std::vector<Grant>{Grant{112, 1}}));
+  EXPECT_EQ(grants, std::vector<int>{12});
 }
 
 }  // namespace

@@ -2,12 +2,8 @@
 
 #include "engine/core/value.h"
 #include "framework/data/actions/action_definition.h"
-#include "framework/online/cloud/firestore.h"
 #include "framework/online/cloud/remote_data_manager.h"
 #include "framework/player/quests/quest_fixture.h"
-#include "framework/startup/global_config.h"
-#include "services/backend/backend.h"
-#include "services/backend/in_memory_document_store.h"
 
 namespace quest_test {
 namespace {
@@ -23,28 +19,18 @@ class QuestCloudTest : public QuestTest {
  protected:
   void SetUp() override {
     QuestTest::SetUp();
-    WriteContent("GameAssets/Profiles.json",
-                 R"({"profiles": [{"id": 8, "name": "Online", "storeRemoteData": true, "authenticateUser": true}]})");
-    WriteContent("GameAssets/GlobalConfig.json", R"({"selectedProfileId": 8})");
-    orvix::GlobalConfig::Ins()->SelectProfile();
-    store_ = services::InstallInMemoryBackend().documents;
-    RemoteDataManager::SetFactory<FirestoreUserData>(std::make_shared<orvix::remotedata::Firestore>());
+    UseCloud(true);
   }
 
   std::shared_ptr<FirestoreUserData> Bind() {
     Part()->CreateRemoteUpdater();
-    engine::Task<std::shared_ptr<FirestoreUserData>> load =
-        RemoteDataManager::GetOrCreate<FirestoreUserData>("Users", "u1");
-    Frame(10);
-    EXPECT_TRUE(load.IsDone() && !load.Failed());
-    return load.GetResult();
+    return LoadDocument();
   }
-  // The document's stored field after the pending writes went out.
+  // The document's stored value at a dotted path once the pending writes went out; null when absent.
   engine::Value Stored(const std::string& path) {
-    RemoteDataManager::Update();
-    Frame(5);
-    std::optional<engine::Value> fields = store_->Peek({"Users", "u1"});
-    const engine::Value* at = fields ? &*fields : nullptr;
+    Flush();
+    engine::Value fields = PlayerTest::Stored();
+    const engine::Value* at = &fields;
     std::string rest = path;
     while (at && !rest.empty()) {
       std::size_t dot = rest.find('.');
@@ -53,13 +39,12 @@ class QuestCloudTest : public QuestTest {
     }
     return at ? *at : engine::Value();
   }
+  void PutDocument(const std::string& json) { backend_.documents->Put(kDocument, engine::ParseJson(json)); }
   static std::vector<std::string> Paths(const FirestoreUserData& document) {
     std::vector<std::string> paths;
     for (const auto& [path, value] : document.requests) paths.push_back(path);
     return paths;
   }
-
-  std::shared_ptr<services::InMemoryDocumentStore> store_;
 };
 
 TEST_F(QuestCloudTest, ANewDocumentTakesTheLiveStateAndWritesBeforeItLoadedAreDropped) {
@@ -87,16 +72,16 @@ TEST_F(QuestCloudTest, ASyncTakesTheDocumentsGroupsAndQuestsAndKeepsUpWithStats)
               QuestJson(11, 1, Requires(kLogin, 1)) + "," + QuestJson(12, 1, Requires(kLogin, 1)) + "," +
                   QuestJson(13, 1, R"("statRequire": {"statId": 77, "value": 10})") + "," +
                   QuestJson(21, 2, Requires(kLogin, 1)) + "," + QuestJson(31, 3, Requires(kLogin, 4)));
-  profile->stats[77] = 4;
+  SetStat(77, 4);
   UserQuest::DoAction(ActionDefinition::LoginDayAction(), 1);
-  store_->Put({"Users", "u1"}, engine::ParseJson(R"({"QuestGroups": {
+  PutDocument(R"({"QuestGroups": {
     "1": {"Id": 1, "Completed": true, "Point": 9, "LayerId": -1, "NextRefreshTime": "2026-03-05T00:00:00Z",
           "PointClaimeds": [20], "RemovedQuests": [], "Removed": false,
           "Quests": {"12": {"Id": 12, "Claimed": true, "Progress": 3}, "13": {"Id": 13, "Claimed": false, "Progress": 2},
                      "99": {"Id": 99, "Claimed": true, "Progress": 1}}},
     "77": {"Id": 77, "Completed": false, "Point": 0, "LayerId": -1, "NextRefreshTime": "2026-03-05T00:00:00Z",
-           "PointClaimeds": [], "RemovedQuests": [], "Removed": false, "Quests": {}}}})"));
-  profile->stats[77] = 6;
+           "PointClaimeds": [], "RemovedQuests": [], "Removed": false, "Quests": {}}}})");
+  SetStat(77, 6);
 
   std::shared_ptr<FirestoreUserData> document = Bind();
   std::shared_ptr<orvix::QuestGroup> group = Part()->FindGroup(1);
@@ -123,7 +108,7 @@ TEST_F(QuestCloudTest, AnEmptyDocumentMapIsFilledAndLaterChangesGoToTheirOwnPath
                   GroupJson(5, R"("refreshConfig": {"type": "OnTime", "period": {"type": "Day", "duration": 2}})"),
               QuestJson(11, 1, Requires(kLogin, 1) + R"(, "removeOnClaimed": true, "point": 4)") + "," +
                   QuestJson(12, 1, Requires(kLogin, 2)) + "," + QuestJson(51, 5, Requires(kLogin, 1)));
-  store_->Put({"Users", "u1"}, engine::ParseJson(R"({"QuestGroups": {}})"));
+  PutDocument(R"({"QuestGroups": {}})");
   std::shared_ptr<FirestoreUserData> document = Bind();
   EXPECT_EQ(Paths(*document), std::vector<std::string>{"QuestGroups"});
   EXPECT_TRUE(Stored("QuestGroups.1.Quests.11").IsObject());

@@ -3,36 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "framework/data/rewards/consumed_rewards.h"
-#include "framework/data/save/save_parts.h"
-#include "framework/player/quests/quest_hooks.h"
+#include "framework/data/values/stat_value.h"
+#include "framework/player/core/core_handler.h"
+#include "framework/player/player_fixture.h"
+#include "framework/player/profile/user_data.h"
 #include "framework/player/quests/user_quest.h"
+#include "framework/player/rewards/reward_consumer.h"
 
 namespace quest_test {
-
-// Stands in for the profile: user stats by id, each change told on the stat's scope.
-class StatsProfile : public orvix::BaseUserData {
- public:
-  void SetStat(int statId, std::int64_t value) {
-    stats[statId] = value;
-    Notify({std::to_string(statId)});
-  }
-  std::size_t HandlersOn(int statId) { return provider.HandlersByScope(std::to_string(statId)).size(); }
-
-  std::map<int, std::int64_t> stats;
-};
-
-struct Grant {
-  int rewardId;
-  int multiply;
-  bool operator==(const Grant&) const = default;
-};
 
 // Records every scope a part notifies.
 class ScopeLog : public orvix::IObserver {
@@ -44,41 +26,33 @@ class ScopeLog : public orvix::IObserver {
   std::vector<std::string> heard;
 };
 
-// A player with quests over the test's own quest asset; the hub's entry goes straight to the quests, as the hub
-// hands every action to them first, and grants are only noted.
-class QuestTest : public save_test::SaveStoreTest {
+// A player with quests over the test's own quest asset, a few whole-number stats (55 and 77), and every game action
+// and grant noted. Quest rewards are coins, as many as the quest's id.
+class QuestTest : public player_test::PlayerTest {
  protected:
   void SetUp() override {
-    SaveStoreTest::SetUp();
-    engine::time::SetNow(engine::DateTime::FromCivil(2026, 3, 2, 10, 0), 0);
-    InstallHooks();
+    PlayerTest::SetUp();
+    WriteContent("GameAssets/UserPropertyAsset.json", R"({"properties": {"id": 1, "name": "User", "stats": [
+      {"id": 55, "name": "Wins", "type": "Int", "initValue": 0},
+      {"id": 77, "name": "Stars", "type": "Int", "initValue": 0},
+      {"id": 78, "name": "Ratio", "type": "Float", "initValue": 0.5}
+    ], "attributes": [{"id": 20, "name": "UserId", "type": "String", "initValue": "u1"}]}})");
+    Listen();
   }
 
   void RestartPlayer() {
-    Restart();
-    InstallHooks();
-  }
-
-  void InstallHooks() {
-    orvix::QuestHooks hooks;
-    hooks.doAction = [this](orvix::ActionData action, std::int64_t value) {
-      actions.push_back(action);
-      orvix::UserQuest::DoAction(action, value);
-    };
-    hooks.consumeReward = [this](const orvix::RewardDetail& reward, int multiply) {
-      grants.push_back({reward.id, multiply});
-      return &consumed;
-    };
-    hooks.profile = [this] { return std::static_pointer_cast<orvix::BaseUserData>(profile); };
-    hooks.stat = [this](int statId) { return profile->stats[statId]; };
-    hooks.userId = [] { return std::string("u1"); };
-    orvix::SetQuestHooks(std::move(hooks));
+    PlayerTest::RestartPlayer();
+    Listen();
   }
 
   void WriteQuests(const std::string& groups, const std::string& quests) {
     WriteContent("GameAssets/QuestAsset.json", R"({"groups": [)" + groups + R"(], "datas": [)" + quests + "]}");
   }
 
+  static void SetStat(int statId, int value) { orvix::UserData::SetStat(statId, orvix::StatValue(value)); }
+  static std::size_t HandlersOn(int statId) {
+    return orvix::UserData::Ins()->provider.HandlersByScope(std::to_string(statId)).size();
+  }
   static std::shared_ptr<orvix::UserQuest> Part() { return orvix::UserQuest::Ins(); }
   static std::shared_ptr<orvix::Quest> QuestOf(int detailId) { return Part()->Find(detailId); }
   static std::vector<int> QuestIdsOf(int groupId) {
@@ -87,17 +61,27 @@ class QuestTest : public save_test::SaveStoreTest {
     return ids;
   }
 
-  std::shared_ptr<StatsProfile> profile = std::make_shared<StatsProfile>();
   std::vector<orvix::ActionData> actions;
-  std::vector<Grant> grants;
-  orvix::ConsumedRewards consumed;
+  // The coins of each grant.
+  std::vector<int> grants;
+
+ private:
+  void Listen() {
+    orvix::CoreHandler::OnGameActionEvent().Add([this](orvix::ActionData action) { actions.push_back(action); });
+    orvix::RewardConsumer::onRewardConsumed().Add([this](const orvix::ConsumedRewards& gave) {
+      int coins = 0;
+      for (const auto& entry : gave.list) coins += entry->Amount();
+      grants.push_back(coins);
+    });
+  }
 };
 
 // A quest definition in the asset's JSON; `more` adds members.
 inline std::string QuestJson(int id, int groupId, const std::string& more = "") {
   return R"({"id": )" + std::to_string(id) + R"(, "name": "Q)" + std::to_string(id) + R"(", "groupId": )" +
-         std::to_string(groupId) + R"(, "reward": {"id": )" + std::to_string(id + 10000) + R"(, "name": "R"})" +
-         (more.empty() ? "" : ", " + more) + "}";
+         std::to_string(groupId) + R"(, "reward": {"id": )" + std::to_string(id + 10000) +
+         R"(, "name": "R", "currencies": [{"contentId": 1001, "amount": {"min": )" + std::to_string(id) +
+         R"(, "max": )" + std::to_string(id) + "}}]}" + (more.empty() ? "" : ", " + more) + "}";
 }
 
 inline std::string GroupJson(int id, const std::string& more = "") {

@@ -16,7 +16,7 @@ constexpr int kLogin = ActionDefinition::kLoginDay;
 class QuestRefreshTest : public QuestTest {
  protected:
   void NewDayLogin() {
-    Part()->UpdateNewDayLogin([] { orvix::GetQuestHooks().doAction(ActionDefinition::LoginDayAction(), 1); });
+    Part()->UpdateNewDayLogin([] { orvix::CoreHandler::DoAction(ActionDefinition::LoginDayAction(), 1); });
   }
   static void MoveClock(double seconds) { engine::time::SetNow(engine::time::Now().AddSeconds(seconds), 0); }
 };

@@ -69,7 +69,7 @@ TEST_F(UserQuestTest, AClaimPaysOnceRaisesTheGroupsActionAndAClaimedQuestCountsN
   EXPECT_TRUE(grants.empty()) << "not completed yet";
   UserQuest::DoClaim(QuestOf(11), 2);
   UserQuest::DoClaim(QuestOf(11), 2);
-  EXPECT_EQ(grants, (std::vector<Grant>{Grant{10011, 2}}));
+  EXPECT_EQ(grants, std::vector<int>{22});
   EXPECT_TRUE(QuestOf(11)->claimed);
   EXPECT_EQ(actions, std::vector<ActionData>{ActionDefinition::CompleteQuestAction(1)});
   EXPECT_EQ(QuestOf(21)->progress.value, 1) << "the claim's own action reached the quests";
@@ -124,15 +124,15 @@ TEST_F(UserQuestTest, PointGroupsPayPointsInsteadOfRewardsOrClaimByThemselves) {
 
 TEST_F(UserQuestTest, StatQuestsFollowTheirStatUpwardOnlyAndStopListeningWhenRemoved) {
   WriteQuests(GroupJson(1), QuestJson(11, 1, R"("statRequire": {"statId": 77, "value": 3}, "removeOnClaimed": true)"));
-  profile->stats[kStat] = 5;
+  SetStat(kStat, 5);
   ASSERT_NE(QuestOf(11), nullptr);
   EXPECT_TRUE(QuestOf(11)->CanClaim()) << "a stat already at its target makes the quest claimable at once";
   EXPECT_EQ(QuestOf(11)->RequireValue(), 3);
-  profile->SetStat(kStat, 2);
+  SetStat(kStat, 2);
   EXPECT_EQ(QuestOf(11)->progress.value, 5) << "progress never falls with the stat";
-  profile->SetStat(kStat, 8);
+  SetStat(kStat, 8);
   EXPECT_EQ(QuestOf(11)->progress.value, 8);
-  EXPECT_EQ(profile->HandlersOn(kStat), 1u);
+  EXPECT_EQ(HandlersOn(kStat), 1u);
 
   ScopeLog log;
   Part()->Subscribe(log, {"Refresh1"});
@@ -142,7 +142,7 @@ TEST_F(UserQuestTest, StatQuestsFollowTheirStatUpwardOnlyAndStopListeningWhenRem
   EXPECT_EQ(QuestOf(11), nullptr);
   EXPECT_EQ(Part()->FindGroup(1)->removedQuests, std::vector<int>{11});
   EXPECT_EQ(log.heard, std::vector<std::string>{"Refresh1"});
-  EXPECT_EQ(profile->HandlersOn(kStat), 0u);
+  EXPECT_EQ(HandlersOn(kStat), 0u);
   Part()->Unsubscribe(log);
 
   Part()->Save();
@@ -158,14 +158,14 @@ TEST_F(UserQuestTest, TheLastClaimRenewsARenewingGroupAndEmptiesARemovedOne) {
                   QuestJson(21, 2, Requires(kLogin, 1) + R"(, "activeOnCompleteds": [22])") + "," +
                   QuestJson(22, 2, R"("activeOnLoad": false, "statRequire": {"statId": 77, "value": 1})") + "," +
                   QuestJson(31, 3, Requires(kLogin, 1)));
-  profile->stats[kStat] = 1;
+  SetStat(kStat, 1);
   std::shared_ptr<orvix::Quest> first = QuestOf(11);
   UserQuest::DoClaim(first, 1);
   EXPECT_NE(QuestOf(11), first) << "a fresh set of quests";
   EXPECT_FALSE(QuestOf(11)->claimed);
   EXPECT_FALSE(Part()->FindGroup(1)->completed);
   EXPECT_EQ(Part()->FindGroup(3), nullptr) << "a renewed group opens no follow-up groups";
-  EXPECT_EQ(profile->HandlersOn(kStat), 1u) << "the replaced quest stopped listening";
+  EXPECT_EQ(HandlersOn(kStat), 1u) << "the replaced quest stopped listening";
 
   std::vector<std::string> events;
   Part()->onGroupUpdated.Add([&events](std::shared_ptr<orvix::QuestGroup>) { events.push_back("updated"); });
@@ -182,7 +182,7 @@ TEST_F(UserQuestTest, TheLastClaimRenewsARenewingGroupAndEmptiesARemovedOne) {
   EXPECT_EQ(events, (std::vector<std::string>{"updated", "removed"}));
   EXPECT_TRUE(Part()->FindGroup(2)->removed);
   EXPECT_TRUE(Part()->FindByGroup(2)->empty());
-  EXPECT_EQ(profile->HandlersOn(kStat), 1u) << "only the renewed group's stat quest still listens";
+  EXPECT_EQ(HandlersOn(kStat), 1u) << "only the renewed group's stat quest still listens";
   ASSERT_NE(Part()->FindGroup(3), nullptr) << "completion opened the follow-up group";
   EXPECT_EQ(QuestOf(31)->progress.value, 1) << "its login-day quest counts today at once";
 
