@@ -69,7 +69,8 @@ TEST_F(QuestCloudTest, ANewDocumentTakesTheLiveStateAndWritesBeforeItLoadedAreDr
 TEST_F(QuestCloudTest, ASyncTakesTheDocumentsGroupsAndQuestsAndKeepsUpWithStats) {
   WriteQuests(GroupJson(1, R"("activeOnCompleteds": [2])") + "," + GroupJson(2, R"("activeOnLoad": false)") + "," +
                   GroupJson(3),
-              QuestJson(11, 1, Requires(kLogin, 1)) + "," + QuestJson(12, 1, Requires(kLogin, 1)) + "," +
+              QuestJson(11, 1, R"("statRequire": {"statId": 55, "value": 1})") + "," +
+                  QuestJson(12, 1, Requires(kLogin, 1)) + "," +
                   QuestJson(13, 1, R"("statRequire": {"statId": 77, "value": 10})") + "," +
                   QuestJson(21, 2, Requires(kLogin, 1)) + "," + QuestJson(31, 3, Requires(kLogin, 4)));
   SetStat(77, 4);
@@ -90,6 +91,7 @@ TEST_F(QuestCloudTest, ASyncTakesTheDocumentsGroupsAndQuestsAndKeepsUpWithStats)
   EXPECT_EQ(group->pointClaimeds, std::vector<int>{20});
   EXPECT_EQ(group->refreshTime.LocalTime(), engine::DateTime::FromCivil(2026, 3, 5));
   EXPECT_EQ(QuestOf(11), nullptr) << "a quest the document's group lacks is gone";
+  EXPECT_EQ(HandlersOn(55), 0u) << "and no longer follows its stat";
   EXPECT_TRUE(QuestOf(12)->claimed);
   EXPECT_EQ(QuestOf(12)->progress.value, 3);
   EXPECT_EQ(QuestOf(13)->progress.value, 6) << "the stat is read again after the document's older value";
