@@ -22,6 +22,7 @@
 #include "framework/player/inventory/user_inventory.h"
 #include "framework/player/profile/user_data.h"
 #include "framework/player/progress/user_progress.h"
+#include "framework/player/quests/user_quest.h"
 #include "framework/startup/global_config.h"
 
 namespace orvix {
@@ -114,6 +115,8 @@ void CoreHandler::Init() {
   // Loaded now, so that what the watched stats open below is kept from the first change on. The season pass
   // part is to be loaded here too, once it exists, so that experience earned before it is first shown is kept.
   UserProgress::Ins();
+  // Loading the quests puts them first in line for every game action from here on.
+  UserQuest::Ins();
 
   if (LayerAsset* layers = LayerAsset::Ins()) {
     for (const auto& group : layers->Groups()) {
@@ -282,8 +285,16 @@ void CoreHandler::OnAppPause(bool paused) {
 
 void CoreHandler::UpdateLogin(bool newDay) {
   UserCurrency::UpdateLogin();
-  // The shops' login, the season pass, online rewards, packages, quests and the played-day analytics join here,
-  // each in its place, as those parts are built.
+  // The shops join before the quests, and on a new day the season pass, online rewards and packages before them
+  // and the played-day analytics after the spin and boxes, as those parts are built.
+  if (std::shared_ptr<UserQuest> quests = UserQuest::Ins()) {
+    if (newDay) {
+      // The day's new quests already count the login day.
+      quests->UpdateNewDayLogin([] { DoAction(ActionDefinition::LoginDayAction(), 1); });
+    } else {
+      quests->UpdateLogin();
+    }
+  }
   if (newDay) UserGatcha::Ins()->UpdateNewDayLogin();
   if (CoreHandler* hub = Ins()) hub->growableCurrencies = UserCurrency::GrowableCurrencies();
   OnLoginEvent().Raise(newDay);

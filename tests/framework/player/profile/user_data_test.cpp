@@ -81,6 +81,64 @@ TEST_F(UserDataTest, AFreshProfileStartsOnWithTheWholeSchemaAndCountsItsFirstLog
   EXPECT_FALSE(Login());
 }
 
+// The ids are keys of the save file, of the player's document and of the scopes: the shipped schema must keep them.
+TEST_F(UserDataTest, TheGamesStatsAndAttributesLoadUnderTheirFixedIds) {
+  struct Entry {
+    const char* name;
+    int id;
+  };
+  const Entry stats[] = {
+      {"Vip", 153247474},
+      {"Level", 1945832593},
+      {"MissionPass", 667217632},
+      {"CoinAdsReward", 1543200709},
+      {"HealthProtect15m", 744949583},
+      {"HealthProtect30m", 2136209843},
+      {"HealthProtect6h", 535323559},
+      {"HealthProtect8h", 1127253198},
+      {"curFortuneStreak", 142542277},
+      {"maxFortuneStreak", 1434524840},
+      {"LastFortuneProgress", 1407936913},
+      {"IsTutorial3", 135567582},
+      {"customFortuneStreak", 1327660166},
+      {"playerAvatarId", 1512938082},
+      {"curLeaderboardLevel", 818165343},
+      {"CurGemsLevel", 1030860437},
+      {"LBRewardCheckPoint", 1756653768},
+      {"userContProgress", 785931669},
+      {"userContLose", 549573122},
+      {"IsRating", 1426686121},
+      {"LevelRating", 856949878},
+      {"LastFortuneStreak", 1964851633},
+      {"UserCoin", 1151471461},
+      {"UserMagnet", 1729317556},
+      {"UserLock", 1010200792},
+      {"UserHint", 1987344165},
+      {"UserFreezy", 378849233},
+      {"UserThrowOut", 1556375735},
+      {"UserShuffle", 15617998},
+      {"UserDecor", 1607140259},
+      {"UserLife", 1349406845},
+      {"SpecialOfferCount", 1088679865},
+      {"LoadingDuration", 1919949105},
+      {"IsFirstRename", 387765685},
+      {"IsFirstChangeName", 80105667},
+      {"ProgressLevel", 560360126},
+  };
+  const Entry attributes[] = {
+      {"UserId", 1212691753}, {"Name", 1321807386}, {"Language", 596433625}, {"CountryLeaderboardId", 2081908033}};
+  for (const Entry& stat : stats) {
+    EXPECT_EQ(UserData::GetStatName(stat.id), stat.name);
+    const bool isFloat = stat.id == kLoadingDuration || stat.id == kLastFortuneProgress;
+    EXPECT_EQ(UserData::Stat(stat.name).type(), isFloat ? StatValueType::Float : StatValueType::Int) << stat.name;
+  }
+  for (const Entry& attribute : attributes) {
+    const AttributeData* stored = UserData::Ins()->attrs.Find(attribute.id);
+    ASSERT_TRUE(stored) << attribute.name;
+    EXPECT_EQ(stored->name, attribute.name);
+  }
+}
+
 TEST_F(UserDataTest, WholeMissedDaysAreCountedAsOfflineDays) {
   struct Case {
     DateTime login;
@@ -198,7 +256,8 @@ class UserDataSchemaTest : public UserDataTest {
                                                           std::string(scoreIsSafe ? "true" : "false") + R"(},
         {"id": 12, "name": "Coins", "type": "Int", "initValue": 7, "safe": true}], "attributes": [
         {"id": 21, "name": "Name", "type": "String", "initValue": "Ann"},
-        {"id": 22, "name": "Avatar", "type": "Sprite", "initValue": {"type": "Sprite", "sprite": "avatar_1"}},
+        {"id": 22, "name": "Avatar", "type": "Sprite", "initValue": "avatar_1"},
+        {"id": 24, "name": "Title", "type": "String", "initValue": {"type": "Sprite", "sprite": "crown"}},
         {"id": 23, "name": "Frame", "type": "Template", "initValue": {"type": "Template", "template": "ui/badge"}}]}})");
     std::string badge = withBadge ? R"(, {"id": 3102, "name": "Badge", "locked": true})" : "";
     WriteContent("GameAssets/GameDefinitionAsset.json",
@@ -209,7 +268,9 @@ class UserDataSchemaTest : public UserDataTest {
 TEST_F(UserDataSchemaTest, AttributesHoldATextOrAPictureAndRefuseTheOtherKind) {
   WriteSchema(false, false);
   std::shared_ptr<UserData> profile = UserData::Ins();
-  EXPECT_EQ(profile->attrs.Size(), 2u) << "template attributes are never stored";
+  EXPECT_EQ(profile->attrs.Size(), 3u) << "template attributes are never stored";
+  EXPECT_EQ(UserData::Attr(22).AsSprite().name, "avatar_1") << "a text start value names the picture";
+  EXPECT_EQ(UserData::Attr("Title").Type(), AttributeType::String) << "the definition decides the kind";
   EXPECT_EQ(UserData::Attr(23).Type(), AttributeType::Template);
   EXPECT_EQ(UserData::Attr("Frame").AsTemplate().name, "ui/badge");
   EXPECT_EQ(UserData::Attr(99).Type(), AttributeType::String);
@@ -223,7 +284,7 @@ TEST_F(UserDataSchemaTest, AttributesHoldATextOrAPictureAndRefuseTheOtherKind) {
   EXPECT_EQ(UserData::UserName(), "Bea");
   EXPECT_EQ(heard, std::vector<std::string>{"22"});
   UserData::SetAttr(23, "ignored");
-  EXPECT_EQ(profile->attrs.Size(), 2u);
+  EXPECT_EQ(profile->attrs.Size(), 3u);
 
   try {
     UserData::SetAttr(22, "text");
