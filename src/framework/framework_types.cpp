@@ -7,6 +7,7 @@
 #include "framework/online/cloud/user/cloud_user_types.h"
 #include "framework/online/timers/timers_types.h"
 #include "framework/startup/startup_types.h"
+#include "framework/tracking/tracking_types.h"
 
 namespace orvix {
 
@@ -18,6 +19,7 @@ void RegisterFrameworkTypes() {
   RegisterCloudTypes();
   RegisterCloudUserTypes();
   RegisterTimersTypes();
+  tracking::RegisterTrackingTypes();
 }
 
 }  // namespace orvix
