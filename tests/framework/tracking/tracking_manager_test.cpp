@@ -108,7 +108,7 @@ TEST_F(TrackingManagerTest, ANamedEventGoesOnlyToItsConfiguredSinksAndTheRestToT
   TrackingManager::SendEvent("plain");
   TrackingManager::SendEvent("both");
   TrackingManager::OnUserLogin("user-1");
-  TrackingManager::Ins()->OnAppQuit();
+  engine::World::Get().SendQuit();
   EXPECT_EQ(RecordingVendor::Journal(),
             (std::vector<std::string>{"init 1", "init 2", "event 2 special", "event 1 plain", "event 1 both",
                                       "event 2 both", "login 1 user-1", "quit 1"}));
