@@ -10,6 +10,7 @@
 #include "framework/player/gatcha/gatcha_types.h"
 #include "framework/player/profile/profile_types.h"
 #include "framework/startup/startup_types.h"
+#include "framework/tracking/tracking_types.h"
 
 namespace orvix {
 
@@ -24,6 +25,7 @@ void RegisterFrameworkTypes() {
   RegisterProfileTypes();
   RegisterCurrencyTypes();
   RegisterGatchaTypes();
+  tracking::RegisterTrackingTypes();
 }
 
 }  // namespace orvix
