@@ -15,6 +15,7 @@
 #include "framework/player/progress/progress_types.h"
 #include "framework/player/quests/quests_types.h"
 #include "framework/startup/startup_types.h"
+#include "framework/tracking/tracking_types.h"
 
 namespace orvix {
 
@@ -34,6 +35,7 @@ void RegisterFrameworkTypes() {
   RegisterAchievementsTypes();
   RegisterCoreTypes();
   RegisterGatchaTypes();
+  tracking::RegisterTrackingTypes();
 }
 
 }  // namespace orvix

@@ -24,6 +24,7 @@
 #include "framework/player/progress/user_progress.h"
 #include "framework/player/quests/user_quest.h"
 #include "framework/startup/global_config.h"
+#include "framework/tracking/tracking_manager.h"
 
 namespace orvix {
 namespace {
@@ -285,8 +286,8 @@ void CoreHandler::OnAppPause(bool paused) {
 
 void CoreHandler::UpdateLogin(bool newDay) {
   UserCurrency::UpdateLogin();
-  // The shops join before the quests, and on a new day the season pass, online rewards and packages before them
-  // and the played-day analytics after the spin and boxes, as those parts are built.
+  // The shops join before the quests, and on a new day the season pass, online rewards and packages before them,
+  // as those parts are built.
   if (std::shared_ptr<UserQuest> quests = UserQuest::Ins()) {
     if (newDay) {
       // The day's new quests already count the login day.
@@ -295,7 +296,10 @@ void CoreHandler::UpdateLogin(bool newDay) {
       quests->UpdateLogin();
     }
   }
-  if (newDay) UserGatcha::Ins()->UpdateNewDayLogin();
+  if (newDay) {
+    UserGatcha::Ins()->UpdateNewDayLogin();
+    tracking::TrackingManager::OnFirstLoginDay();
+  }
   if (CoreHandler* hub = Ins()) hub->growableCurrencies = UserCurrency::GrowableCurrencies();
   OnLoginEvent().Raise(newDay);
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/date_time.h"
+#include "engine/device/preferences.h"
 #include "framework/player/core/core_handler.h"
 #include "framework/player/gatcha/user_gatcha.h"
 #include "framework/player/hub_fixture.h"
@@ -46,6 +47,7 @@ TEST_F(DailyLoginTest, TheFirstLoginIsANewDayAndTheNextOneOnTheSameDayIsNot) {
   EXPECT_EQ(UserData::LoginDay(), 1);
   EXPECT_TRUE(hub_->nextDayLoginCall) << "the next-day timer is armed";
   EXPECT_NE(orvix::UserGatcha::Ins()->spin, nullptr) << "the new day gave today's wheel";
+  EXPECT_EQ(engine::Preferences::Get().GetInt("rizevacore_played_day"), 1) << "and counted a played day";
 }
 
 TEST_F(DailyLoginTest, WithTheAppOpenOverMidnightTheLoginRepeatsHalfASecondAfterTheDeadline) {
