@@ -132,7 +132,7 @@ void CoreHandler::Init() {
   if (StatProgressAsset* tracks = StatProgressAsset::Ins()) {
     for (const auto& track : tracks->groups) {
       if (!track) continue;
-      const StatProgressGroupDetail* watched = track.get();
+      std::shared_ptr<const StatProgressGroupDetail> watched = track;
       if (track->type == StatProgressType::Active) {
         Watch(track->statId, [watched] { UpdateActiveProgress(*watched); });
         if (track->premiumStatId != -1) {
