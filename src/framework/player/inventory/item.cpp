@@ -89,6 +89,8 @@ void Item::SetEnums(std::span<const DistinctEnum> values) {
 }
 
 void Item::AddAmount(int value, UnitApplyType applyType) {
+  // A listener may take the item out of the inventory; it stays alive until its events have all been raised.
+  std::shared_ptr<Item> keep = weak_from_this().lock();
   std::shared_ptr<ItemDetail> detail = Detail();
   std::int64_t cap = detail && detail->capacity > 0 ? detail->capacity : std::numeric_limits<std::int64_t>::max();
   std::int64_t old = Amount();
