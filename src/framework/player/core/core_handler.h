@@ -13,7 +13,6 @@
 
 namespace orvix {
 
-class BaseUserData;
 class Currency;
 class Shop;
 class StatProgressGroupDetail;
