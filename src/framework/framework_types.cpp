@@ -6,9 +6,14 @@
 #include "framework/online/cloud/cloud_types.h"
 #include "framework/online/cloud/user/cloud_user_types.h"
 #include "framework/online/timers/timers_types.h"
+#include "framework/player/achievements/achievements_types.h"
+#include "framework/player/core/core_types.h"
 #include "framework/player/currency/currency_types.h"
 #include "framework/player/gatcha/gatcha_types.h"
+#include "framework/player/inventory/inventory_types.h"
 #include "framework/player/profile/profile_types.h"
+#include "framework/player/progress/progress_types.h"
+#include "framework/player/quests/quests_types.h"
 #include "framework/startup/startup_types.h"
 #include "framework/tracking/tracking_types.h"
 
@@ -24,6 +29,11 @@ void RegisterFrameworkTypes() {
   RegisterTimersTypes();
   RegisterProfileTypes();
   RegisterCurrencyTypes();
+  RegisterInventoryTypes();
+  RegisterPlayerProgressTypes();
+  RegisterPlayerQuestTypes();
+  RegisterAchievementsTypes();
+  RegisterCoreTypes();
   RegisterGatchaTypes();
   tracking::RegisterTrackingTypes();
 }
