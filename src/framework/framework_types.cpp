@@ -6,7 +6,9 @@
 #include "framework/online/cloud/cloud_types.h"
 #include "framework/online/cloud/user/cloud_user_types.h"
 #include "framework/online/timers/timers_types.h"
+#include "framework/player/currency/currency_types.h"
 #include "framework/player/gatcha/gatcha_types.h"
+#include "framework/player/profile/profile_types.h"
 #include "framework/startup/startup_types.h"
 
 namespace orvix {
@@ -20,6 +22,8 @@ void RegisterFrameworkTypes() {
   RegisterCloudUserTypes();
   RegisterTimersTypes();
   RegisterGatchaTypes();
+  RegisterProfileTypes();
+  RegisterCurrencyTypes();
 }
 
 }  // namespace orvix

@@ -39,6 +39,10 @@ class BaseFirestoreData : public BaseRemoteData {
     for (const auto& [key, value] : values) AddRequest(field, static_cast<std::int64_t>(key), value);
   }
 
+  // Run on a record made for a new document, before it is first written: fields that must start from the
+  // player's live state rather than from their defaults are set here.
+  virtual void FillNew() {}
+
   void UploadData() override;
   // Writes the whole record as the document, replacing it.
   void UploadAll();

@@ -31,6 +31,7 @@ engine::Task<std::shared_ptr<BaseRemoteData>> Firestore::Create(RemoteDataType t
   std::shared_ptr<BaseRemoteData> made;
   std::shared_ptr<BaseFirestoreData> record = MakeRecord(type, made);
   record->SetDocument({key, userId});
+  record->FillNew();
   co_await DB().Set(record->Document(), record->Fields());
   co_return made;
 }

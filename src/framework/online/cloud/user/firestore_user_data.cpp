@@ -5,6 +5,8 @@
 #include <array>
 #include <charconv>
 
+#include "framework/online/cloud/user/user_document_sources.h"
+
 namespace orvix::remotedata {
 namespace {
 
@@ -48,6 +50,8 @@ void FirestoreUserData::Reflect(engine::TypeInfo<FirestoreUserData>& type) {
       .Field("InviteCount", &FirestoreUserData::InviteCount)
       .Field("InviteRewardIds", &FirestoreUserData::InviteRewardIds);
 }
+
+void FirestoreUserData::FillNew() { FillNewUserDocument(*this); }
 
 std::string FirestoreUserData::ToString() const {
   return fmt::format("{0}|{1}|{2}|{3}|{4}|{5}", ProfileId, LoginDay, TotalPurchase, MapText(Currencies), MapText(Stats),

@@ -30,6 +30,9 @@ class FirestoreUserData : public BaseFirestoreData {
   // attributes in map order.
   std::string ToString() const;
 
+  // A new document starts with the live login-day count, purchase count and season pass.
+  void FillNew() override;
+
   // The short profile code.
   std::string ProfileId;
   std::int32_t LoginDay = 0;

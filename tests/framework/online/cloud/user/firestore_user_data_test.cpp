@@ -10,6 +10,7 @@
 #include "framework/framework_test.h"
 #include "framework/online/cloud/firestore.h"
 #include "framework/online/cloud/remote_data_manager.h"
+#include "framework/online/cloud/user/user_document_sources.h"
 #include "logged_errors.h"
 #include "services/backend/backend.h"
 #include "services/backend/in_memory_document_store.h"
@@ -52,14 +53,44 @@ class FirestoreUserDataTest : public testing_support::FrameworkTest {
   const services::DocumentReference user_{"Users", "u1"};
 };
 
-TEST_F(FirestoreUserDataTest, ANewDocumentHoldsEveryFieldWithItsDefault) {
+TEST_F(FirestoreUserDataTest, ANewDocumentHoldsEveryFieldWithItsDefaultAndARunningSeasonPass) {
   std::shared_ptr<FirestoreUserData> record = Load();
   ASSERT_TRUE(record);
   EXPECT_EQ(store_->Peek(user_), ParseJson(R"({
     "ProfileId": "", "LoginDay": 0, "TutorialPlayeds": [], "Currencies": {}, "Stats": {}, "Attributes": {},
     "Progresses": null, "QuestGroups": null, "Stores": null, "Shops": null, "Items": null, "ChestKeys": null,
-    "OnlineReward": null, "Arena": null, "TotalPurchase": 0, "InviteLink": null, "InviteCount": 0,
-    "InviteRewardIds": []})"));
+    "OnlineReward": null,
+    "Arena": {"Season": 0, "LeagueClaim": -1, "Premium": false, "Level": 0, "Exp": 0,
+              "NextRefreshTime": "0001-01-01T00:00:00Z", "Claims": [], "PremiumClaims": []},
+    "TotalPurchase": 0, "InviteLink": null, "InviteCount": 0, "InviteRewardIds": []})"));
+}
+
+TEST_F(FirestoreUserDataTest, ANewDocumentStartsFromTheLiveStateThePartsGive) {
+  UserDocumentSources& sources = NewUserDocumentSources();
+  sources.loginDay = [] { return 4; };
+  sources.totalPurchase = [] { return 2; };
+  sources.arena = [] {
+    RemoteArena arena = InitialRemoteArena();
+    arena.Season = 7;
+    arena.Premium = true;
+    arena.Claims->push_back(3);
+    return arena;
+  };
+  Load();
+  Value stored = *store_->Peek(user_);
+  EXPECT_EQ(stored["LoginDay"], Value(4));
+  EXPECT_EQ(stored["TotalPurchase"], Value(2));
+  EXPECT_EQ(stored["Arena"]["Season"], Value(7));
+  EXPECT_EQ(stored["Arena"]["Premium"], Value(true));
+  EXPECT_EQ(stored["Arena"]["Claims"], ParseJson("[3]"));
+
+  // A document that already exists is read as it is: the sources are for new ones only.
+  RemoteDataManager::CleanUp();
+  store_->Put(user_, ParseJson(R"({"LoginDay": 9})"));
+  std::shared_ptr<FirestoreUserData> read = Load();
+  EXPECT_EQ(read->LoginDay, 9);
+  EXPECT_EQ(read->TotalPurchase, 0);
+  EXPECT_FALSE(read->Arena) << "a document without a season pass says so";
 }
 
 TEST_F(FirestoreUserDataTest, AWrittenRecordReadsBackWithItsEntities) {

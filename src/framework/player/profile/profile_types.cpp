@@ -1,0 +1,16 @@
+#include "framework/player/profile/profile_types.h"
+
+#include "engine/core/reflection.h"
+#include "framework/player/profile/attribute_data.h"
+#include "framework/player/profile/feature.h"
+#include "framework/player/profile/user_data.h"
+
+namespace orvix {
+
+void RegisterProfileTypes() {
+  engine::types::Register<AttributeData>("AttributeData");
+  engine::types::Register<Feature>("Feature");
+  engine::types::Register<UserData>("UserData");
+}
+
+}  // namespace orvix
