@@ -52,15 +52,27 @@ void IAPTriggerController::OnEnterLocation(LocationId location) {
   // A copy: firing takes triggers off the list, and listeners may count actions that add to it.
   const TriggerList due = GetActives(location);
   for (const auto& data : due) {
+    if (!IsStillDue(location, data)) continue;
     if (!SatifyUserTargeted(data->Trigger())) continue;
     std::vector<std::shared_ptr<IAPPackageId>> candidates = CandidatesOf(data->Trigger());
     if (candidates.empty()) continue;
-    Fire(ListExt::Random(candidates));
+    {
+      FiringMark mark(firing_, data);
+      Fire(ListExt::Random(candidates));
+    }
     data->progress = 0;
     data->eventCount += 1;
     TriggerList& actives = GetActives(location);
     if (auto listed = std::ranges::find(actives, data); listed != actives.end()) actives.erase(listed);
   }
+}
+
+bool IAPTriggerController::IsStillDue(int locationId, const std::shared_ptr<IAPTriggerData>& data) {
+  // A listener that enters the location again (its offer popup marks the same location, say) must neither fire
+  // the trigger it is presenting once more nor leave the outer pass a trigger the inner one has fired.
+  if (std::ranges::find(firing_, data) != firing_.end()) return false;
+  const TriggerList& actives = GetActives(locationId);
+  return std::ranges::find(actives, data) != actives.end();
 }
 
 void IAPTriggerController::RegisterListener(IAPTriggerListener& listener) {

@@ -54,8 +54,22 @@ class IAPTriggerController : public SingletonComponent<IAPTriggerController> {
   // The player's stat or currency the condition compares; a condition of another scope, or naming no currency,
   // fails.
   static bool Satify(const IAPTrigger& trigger, const IAPTriggerCondition& condition);
+  // Marks a trigger as being presented for as long as its listeners run, thrown out of or not.
+  struct FiringMark {
+    FiringMark(TriggerList& firing, std::shared_ptr<IAPTriggerData> data) : firing(firing) {
+      firing.push_back(std::move(data));
+    }
+    ~FiringMark() { firing.pop_back(); }
+    FiringMark(const FiringMark&) = delete;
+    FiringMark& operator=(const FiringMark&) = delete;
+    TriggerList& firing;
+  };
+
+  bool IsStillDue(int locationId, const std::shared_ptr<IAPTriggerData>& data);
   // Hands the package to every listener, in the order they joined.
   void Fire(const std::shared_ptr<IAPPackageId>& packageId);
+
+  TriggerList firing_;
 };
 
 }  // namespace orvix

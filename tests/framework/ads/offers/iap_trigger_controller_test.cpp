@@ -34,10 +34,16 @@ class OfferLog : public IAPTriggerListener {
   void OnIAPTrigger(std::shared_ptr<IAPPackageId> iapPackageId) override {
     if (fail) throw std::runtime_error("the shop is broken");
     offered.push_back(iapPackageId->id);
+    if (reenter == 0) return;
+    int location = reenter;
+    reenter = 0;
+    IAPTriggerController::Ins()->OnEnterLocation(location);
   }
 
   std::vector<int> offered;
   bool fail = false;
+  // The location to enter again from within the next offer, as a popup marking that location would.
+  int reenter = 0;
 };
 
 class IAPTriggerControllerTest : public player_test::PlayerTest {
@@ -312,6 +318,21 @@ TEST_F(IAPTriggerControllerTest, AListenerThatThrowsStopsThePassAndLeavesTheTrig
   log.fail = false;
   Enter(kShop);
   EXPECT_EQ(log.offered, (std::vector<int>{11, 12}));
+}
+
+TEST_F(IAPTriggerControllerTest, EnteringTheLocationAgainWhileAnOfferIsPresentedFiresEachTriggerOnce) {
+  IAPTriggerController& controller = WithTriggers(R"([
+      {"name": "first", "locationId": 5003, "sessionEvent": 5, "actions": [71], "nonTargetedPackageIds": [{"id": 11}]},
+      {"name": "second", "locationId": 5003, "sessionEvent": 5, "actions": [71],
+       "nonTargetedPackageIds": [{"id": 12}]}])");
+  OfferLog& log = AddListener();
+  log.reenter = kShop;
+  Act(kWin);
+  Enter(kShop);
+  EXPECT_EQ(log.offered, (std::vector<int>{11, 12}));
+  EXPECT_EQ(controller.triggerDatas.at(0)->eventCount, 1);
+  EXPECT_EQ(controller.triggerDatas.at(1)->eventCount, 1);
+  EXPECT_TRUE(Actives(kShop).empty());
 }
 
 TEST_F(IAPTriggerControllerTest, TheShippedOfferComesUpWhenCoinsRunLow) {
