@@ -7,10 +7,16 @@
 #include "framework/online/cloud/cloud_types.h"
 #include "framework/online/cloud/user/cloud_user_types.h"
 #include "framework/online/timers/timers_types.h"
+#include "framework/player/achievements/achievements_types.h"
+#include "framework/player/core/core_types.h"
 #include "framework/player/currency/currency_types.h"
 #include "framework/player/gatcha/gatcha_types.h"
+#include "framework/player/inventory/inventory_types.h"
 #include "framework/player/profile/profile_types.h"
+#include "framework/player/progress/progress_types.h"
+#include "framework/player/quests/quests_types.h"
 #include "framework/startup/startup_types.h"
+#include "framework/tracking/tracking_types.h"
 
 namespace orvix {
 
@@ -22,10 +28,16 @@ void RegisterFrameworkTypes() {
   RegisterCloudTypes();
   RegisterCloudUserTypes();
   RegisterTimersTypes();
-  RegisterGatchaTypes();
   RegisterProfileTypes();
   RegisterCurrencyTypes();
+  RegisterInventoryTypes();
+  RegisterPlayerProgressTypes();
+  RegisterPlayerQuestTypes();
+  RegisterAchievementsTypes();
+  RegisterCoreTypes();
+  RegisterGatchaTypes();
   RegisterOffersTypes();
+  tracking::RegisterTrackingTypes();
 }
 
 }  // namespace orvix

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/field_codec.h"
 #include "engine/core/log.h"
@@ -30,8 +31,22 @@ bool StoreRemoteData() {
 
 // A document number in the kind the stat holds now: an Int loses the fraction, a Float keeps single precision.
 StatValue InKindOf(const StatValue& current, double number) {
-  if (current.type() == StatValueType::Float) return StatValue(static_cast<float>(number));
+  if (current.type() == StatValueType::Float) {
+    constexpr double kFloatMax = std::numeric_limits<float>::max();
+    return StatValue(static_cast<float>(std::isnan(number) ? number : std::clamp(number, -kFloatMax, kFloatMax)));
+  }
   return StatValue(engine::SaturatingCast<std::int32_t>(number));
+}
+
+// The kind comes from the definition: a start value authored as a text names the picture of a picture attribute,
+// and a value of another kind never makes a text attribute fail to load.
+AttributeData StartValueOf(const AttributeDefinition& definition) {
+  const AttributeValue& start = definition.initValue;
+  if (definition.type == AttributeType::Sprite) {
+    return AttributeData(start.Type() == AttributeType::Sprite ? AttributeValue(start.AsSprite())
+                                                               : AttributeValue(engine::SpriteName{start.AsString()}));
+  }
+  return AttributeData(AttributeValue(start.AsString()));
 }
 
 bool IsSyncedText(const AttributeData& attribute) { return attribute.sync && attribute.type == AttributeType::String; }
@@ -47,7 +62,7 @@ void UserData::Reflect(engine::TypeInfo<UserData>& type) {
       .Field("linked", &UserData::linked)
       .Field("loginDay", &UserData::loginDay)
       .Field("nextDay", &UserData::nextDay)
-      .Field("nextDayPushPending", &UserData::nextDayPushPending)
+      .Field("pendingNextDay", &UserData::pendingNextDay)
       .Field("stats", &UserData::stats)
       .Field("safeStats", &UserData::safeStats)
       .Field("attrs", &UserData::attrs)
@@ -89,7 +104,7 @@ void UserData::UpdateProperties() {
   }
   for (const auto& definition : propertyDefs->attributes) {
     if (!definition || definition->type == AttributeType::Template || attrs.Contains(definition->id)) continue;
-    attrs.Set(definition->id, AttributeData(definition->initValue));
+    attrs.Set(definition->id, StartValueOf(*definition));
   }
 }
 
@@ -98,7 +113,9 @@ void UserData::UpdateFeatures() {
   GameDefinitionAsset* definitions = GameDefinitionAsset::Ins();
   if (!definitions) return;
   for (const auto& config : definitions->features) {
-    if (!config || FindFeature(config->id)) continue;
+    if (!config) continue;
+    const int id = config->id;
+    if (std::ranges::any_of(features, [id](const auto& feature) { return feature->Id() == id; })) continue;
     features.push_back(std::make_shared<Feature>(*config));
   }
 }
@@ -416,18 +433,19 @@ engine::Task<bool> UserData::UpdateLogin() {
     profile->onLogin.Raise(false);
     co_return false;
   }
-  if (profile->nextDayPushPending) {
+  const engine::DateTime today = now.Date();
+  if (profile->pendingNextDay == today) {
     // This day was counted by a login whose push failed: only the push is tried again.
     co_await profile->PushNextDay(userId);
     profile->onLogin.Raise(false);
     co_return false;
   }
-  const double skipped = std::trunc(now.Date().SecondsSince(deadline) / kSecondsPerDay);
+  const double skipped = std::trunc(today.SecondsSince(deadline) / kSecondsPerDay);
   profile->offDay = std::max(0, engine::SaturatingCast<std::int32_t>(skipped));
   profile->firstLoginDay = true;
   profile->dirty = true;
   profile->loginDay += 1;
-  profile->nextDayPushPending = true;
+  profile->pendingNextDay = today;
   profile->onLogin.Raise(true);
   co_await profile->PushNextDay(userId);
   co_return true;
@@ -435,7 +453,7 @@ engine::Task<bool> UserData::UpdateLogin() {
 
 engine::Task<> UserData::PushNextDay(std::string userId) {
   co_await nextDay.UpdateTimeByDay(userId, 1);
-  nextDayPushPending = false;
+  pendingNextDay = engine::DateTime();
   dirty = true;
 }
 

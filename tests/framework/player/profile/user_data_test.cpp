@@ -168,7 +168,7 @@ TEST_F(UserDataTest, AFailedDeadlinePushIsRetriedWithoutCountingTheDayAgain) {
   ASSERT_TRUE(failed.Failed());
   EXPECT_THROW(failed.GetResult(), std::exception);
   EXPECT_EQ(UserData::LoginDay(), 1) << "the day was counted before the push";
-  EXPECT_TRUE(UserData::Ins()->nextDayPushPending);
+  EXPECT_EQ(UserData::Ins()->pendingNextDay, DateTime::FromCivil(2026, 3, 2));
 
   // Reached again, even after a restart: only the push is made.
   UserData::Ins()->Save();
@@ -179,9 +179,24 @@ TEST_F(UserDataTest, AFailedDeadlinePushIsRetriedWithoutCountingTheDayAgain) {
   UserData::Ins()->onLogin.Add([&logins](bool newDay) { logins.push_back(newDay); });
   EXPECT_FALSE(Login());
   EXPECT_EQ(UserData::LoginDay(), 1);
-  EXPECT_FALSE(UserData::Ins()->nextDayPushPending);
+  EXPECT_EQ(UserData::Ins()->pendingNextDay, DateTime());
   EXPECT_NEAR(UserData::SecondsForNextDay(), 50400, 2);
   EXPECT_EQ(logins, std::vector<bool>{false});
+
+  // A push that is still failing on a later day does not hold that day back.
+  SetClock(DateTime::FromCivil(2026, 3, 3, 10));
+  Answer("syncdate-get", R"({"seconds": -36000})");
+  backend_.functions->Register("syncdate-pushdays", [](const Value&) -> Value { throw std::runtime_error("refused"); });
+  engine::Task<bool> stillFailing = UserData::UpdateLogin();
+  Frame(10);
+  EXPECT_THROW(stillFailing.GetResult(), std::exception);
+  EXPECT_EQ(UserData::LoginDay(), 2);
+  UserData::Ins()->Save();
+  SetClock(DateTime::FromCivil(2026, 3, 5, 10));
+  RestartPlayer();
+  Answer("syncdate-pushdays", R"([{"id": 1, "seconds": 50400}])");
+  EXPECT_TRUE(Login());
+  EXPECT_EQ(UserData::LoginDay(), 3);
 }
 
 TEST_F(UserDataTest, StatWritesTellTheirScopeAndProtectedStatsTakeWholeNumbersOnly) {
@@ -256,7 +271,8 @@ class UserDataSchemaTest : public UserDataTest {
                                                           std::string(scoreIsSafe ? "true" : "false") + R"(},
         {"id": 12, "name": "Coins", "type": "Int", "initValue": 7, "safe": true}], "attributes": [
         {"id": 21, "name": "Name", "type": "String", "initValue": "Ann"},
-        {"id": 22, "name": "Avatar", "type": "Sprite", "initValue": {"type": "Sprite", "sprite": "avatar_1"}},
+        {"id": 22, "name": "Avatar", "type": "Sprite", "initValue": "avatar_1"},
+        {"id": 24, "name": "Title", "type": "String", "initValue": {"type": "Sprite", "sprite": "crown"}},
         {"id": 23, "name": "Frame", "type": "Template", "initValue": {"type": "Template", "template": "ui/badge"}}]}})");
     std::string badge = withBadge ? R"(, {"id": 3102, "name": "Badge", "locked": true})" : "";
     WriteContent("GameAssets/GameDefinitionAsset.json",
@@ -267,7 +283,9 @@ class UserDataSchemaTest : public UserDataTest {
 TEST_F(UserDataSchemaTest, AttributesHoldATextOrAPictureAndRefuseTheOtherKind) {
   WriteSchema(false, false);
   std::shared_ptr<UserData> profile = UserData::Ins();
-  EXPECT_EQ(profile->attrs.Size(), 2u) << "template attributes are never stored";
+  EXPECT_EQ(profile->attrs.Size(), 3u) << "template attributes are never stored";
+  EXPECT_EQ(UserData::Attr(22).AsSprite().name, "avatar_1") << "a text start value names the picture";
+  EXPECT_EQ(UserData::Attr("Title").Type(), AttributeType::String) << "the definition decides the kind";
   EXPECT_EQ(UserData::Attr(23).Type(), AttributeType::Template);
   EXPECT_EQ(UserData::Attr("Frame").AsTemplate().name, "ui/badge");
   EXPECT_EQ(UserData::Attr(99).Type(), AttributeType::String);
@@ -281,7 +299,7 @@ TEST_F(UserDataSchemaTest, AttributesHoldATextOrAPictureAndRefuseTheOtherKind) {
   EXPECT_EQ(UserData::UserName(), "Bea");
   EXPECT_EQ(heard, std::vector<std::string>{"22"});
   UserData::SetAttr(23, "ignored");
-  EXPECT_EQ(profile->attrs.Size(), 2u);
+  EXPECT_EQ(profile->attrs.Size(), 3u);
 
   try {
     UserData::SetAttr(22, "text");
