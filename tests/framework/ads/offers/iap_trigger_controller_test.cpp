@@ -11,6 +11,7 @@
 #include "engine/scene/world.h"
 #include "framework/ads/offers/iap_trigger_listener.h"
 #include "framework/data/packages/iap_package_asset.h"
+#include "framework/player/core/core_handler.h"
 #include "framework/player/currency/user_currency.h"
 #include "framework/player/player_fixture.h"
 #include "framework/player/profile/user_data.h"
@@ -333,6 +334,24 @@ TEST_F(IAPTriggerControllerTest, EnteringTheLocationAgainWhileAnOfferIsPresented
   EXPECT_EQ(controller.triggerDatas.at(0)->eventCount, 1);
   EXPECT_EQ(controller.triggerDatas.at(1)->eventCount, 1);
   EXPECT_TRUE(Actives(kShop).empty());
+}
+
+TEST_F(IAPTriggerControllerTest, TheHubCountsActionsAfterTheQuestsAndBeforeItsEvent) {
+  IAPTriggerController& controller = WithTriggers(R"([{"name": "t", "locationId": 5003, "frequences": 2,
+      "actions": [71], "nonTargetedPackageIds": [{"id": 11}]}])");
+  OfferLog& log = AddListener();
+  std::vector<int> seen;
+  CoreHandler::SetQuestActionListener(
+      [&](ActionData, std::int64_t) { seen.push_back(controller.triggerDatas.at(0)->progress); });
+  CoreHandler::OnGameActionEvent().Add([&](ActionData) { seen.push_back(controller.triggerDatas.at(0)->progress); });
+
+  CoreHandler::DoAction(ActionData(kWin), 1);
+  CoreHandler::DoAction(ActionData(kWin), 1);
+  EXPECT_EQ(seen, (std::vector<int>{0, 1, 1, 2}));
+  CoreHandler::EnterLocation(kHome);
+  EXPECT_TRUE(log.offered.empty());
+  CoreHandler::EnterLocation(kShop);
+  EXPECT_EQ(log.offered, (std::vector<int>{11}));
 }
 
 TEST_F(IAPTriggerControllerTest, TheShippedOfferComesUpWhenCoinsRunLow) {
