@@ -42,7 +42,7 @@ class IAPTriggerController : public SingletonComponent<IAPTriggerController> {
   // The due triggers of a location, in the order they became due.
   TriggerList& GetActives(int locationId);
 
-  // Whether the player passes the trigger's conditions, combined by its trigger type; none passes.
+  // Whether the player passes the trigger's conditions, combined by its trigger type; an empty list passes.
   bool SatifyUserTargeted(const IAPTrigger& trigger) const;
   // The packages the trigger may offer this player.
   static std::vector<std::shared_ptr<IAPPackageId>> CandidatesOf(const IAPTrigger& trigger);
