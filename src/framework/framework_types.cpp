@@ -1,5 +1,6 @@
 #include "framework/framework_types.h"
 
+#include "framework/ads/offers/offers_types.h"
 #include "framework/data/data_types.h"
 #include "framework/data/save/save_types.h"
 #include "framework/foundation/foundation_types.h"
@@ -35,6 +36,7 @@ void RegisterFrameworkTypes() {
   RegisterAchievementsTypes();
   RegisterCoreTypes();
   RegisterGatchaTypes();
+  RegisterOffersTypes();
   tracking::RegisterTrackingTypes();
 }
 
