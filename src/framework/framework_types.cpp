@@ -9,6 +9,7 @@
 #include "framework/player/achievements/achievements_types.h"
 #include "framework/player/core/core_types.h"
 #include "framework/player/currency/currency_types.h"
+#include "framework/player/gatcha/gatcha_types.h"
 #include "framework/player/inventory/inventory_types.h"
 #include "framework/player/profile/profile_types.h"
 #include "framework/player/progress/progress_types.h"
@@ -28,6 +29,7 @@ void RegisterFrameworkTypes() {
   RegisterProfileTypes();
   RegisterCurrencyTypes();
   RegisterInventoryTypes();
+  RegisterGatchaTypes();
   RegisterPlayerProgressTypes();
   RegisterPlayerQuestTypes();
   RegisterAchievementsTypes();

@@ -83,7 +83,8 @@ class LoadScope {
   LoadContext& context_;
 };
 
-// How references are written when saving or cloning; without a writer they are saved as null.
+// How references are written when saving or cloning; without a writer they are saved as null. A save for a
+// person to read (a developer's look at the player state) asks for values kept secret on disk in the clear.
 class SaveContext {
  public:
   using ReferenceWriter = std::function<Value(Object* target, Object* owner)>;
@@ -94,10 +95,13 @@ class SaveContext {
   Value WriteReference(Object* target) const { return target && writer_ ? writer_(target, owner_) : Value(); }
   Object* Owner() const { return owner_; }
   void SetOwner(Object* owner) { owner_ = owner; }
+  bool InClear() const { return inClear_; }
+  void SetInClear(bool inClear) { inClear_ = inClear; }
 
  private:
   ReferenceWriter writer_;
   Object* owner_ = nullptr;
+  bool inClear_ = false;
 };
 
 }  // namespace engine

@@ -24,5 +24,7 @@ struct engine::FieldCodec<orvix::SafeDouble> {
   static void Read(const Value& value, orvix::SafeDouble& out, LoadContext& context) {
     orvix::ReadSafeValue(value, out, context);
   }
-  static Value Write(const orvix::SafeDouble& in, SaveContext&) { return orvix::WriteSafeValue(in); }
+  static Value Write(const orvix::SafeDouble& in, SaveContext& context) {
+    return context.InClear() ? Value(in.Value()) : orvix::WriteSafeValue(in);
+  }
 };

@@ -24,5 +24,7 @@ struct engine::FieldCodec<orvix::SafeInt> {
   static void Read(const Value& value, orvix::SafeInt& out, LoadContext& context) {
     orvix::ReadSafeValue(value, out, context);
   }
-  static Value Write(const orvix::SafeInt& in, SaveContext&) { return orvix::WriteSafeValue(in); }
+  static Value Write(const orvix::SafeInt& in, SaveContext& context) {
+    return context.InClear() ? Value(in.Value()) : orvix::WriteSafeValue(in);
+  }
 };

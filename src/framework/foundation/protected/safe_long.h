@@ -24,5 +24,7 @@ struct engine::FieldCodec<orvix::SafeLong> {
   static void Read(const Value& value, orvix::SafeLong& out, LoadContext& context) {
     orvix::ReadSafeValue(value, out, context);
   }
-  static Value Write(const orvix::SafeLong& in, SaveContext&) { return orvix::WriteSafeValue(in); }
+  static Value Write(const orvix::SafeLong& in, SaveContext& context) {
+    return context.InClear() ? Value(in.Value()) : orvix::WriteSafeValue(in);
+  }
 };

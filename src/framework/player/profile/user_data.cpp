@@ -62,7 +62,7 @@ void UserData::Reflect(engine::TypeInfo<UserData>& type) {
       .Field("linked", &UserData::linked)
       .Field("loginDay", &UserData::loginDay)
       .Field("nextDay", &UserData::nextDay)
-      .Field("nextDayPushPending", &UserData::nextDayPushPending)
+      .Field("pendingNextDay", &UserData::pendingNextDay)
       .Field("stats", &UserData::stats)
       .Field("safeStats", &UserData::safeStats)
       .Field("attrs", &UserData::attrs)
@@ -433,18 +433,19 @@ engine::Task<bool> UserData::UpdateLogin() {
     profile->onLogin.Raise(false);
     co_return false;
   }
-  if (profile->nextDayPushPending) {
+  const engine::DateTime today = now.Date();
+  if (profile->pendingNextDay == today) {
     // This day was counted by a login whose push failed: only the push is tried again.
     co_await profile->PushNextDay(userId);
     profile->onLogin.Raise(false);
     co_return false;
   }
-  const double skipped = std::trunc(now.Date().SecondsSince(deadline) / kSecondsPerDay);
+  const double skipped = std::trunc(today.SecondsSince(deadline) / kSecondsPerDay);
   profile->offDay = std::max(0, engine::SaturatingCast<std::int32_t>(skipped));
   profile->firstLoginDay = true;
   profile->dirty = true;
   profile->loginDay += 1;
-  profile->nextDayPushPending = true;
+  profile->pendingNextDay = today;
   profile->onLogin.Raise(true);
   co_await profile->PushNextDay(userId);
   co_return true;
@@ -452,7 +453,7 @@ engine::Task<bool> UserData::UpdateLogin() {
 
 engine::Task<> UserData::PushNextDay(std::string userId) {
   co_await nextDay.UpdateTimeByDay(userId, 1);
-  nextDayPushPending = false;
+  pendingNextDay = engine::DateTime();
   dirty = true;
 }
 

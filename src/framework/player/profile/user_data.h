@@ -122,9 +122,9 @@ class UserData : public RemotableUserData<remotedata::FirestoreUserData> {
   bool linked = false;
   std::int32_t loginDay = 0;
   SynchronizableTime nextDay{kNextDayTimerId};
-  // Set while a counted day waits for its deadline push, so that a failed push is retried and the day is not
-  // counted twice.
-  bool nextDayPushPending = false;
+  // The day (its midnight) that a login counted while its deadline push has not gone through; the zero date when
+  // none waits. A later login on that day only pushes again, so a failed push never counts the day twice.
+  engine::DateTime pendingNextDay;
   engine::OrderedMap<int, StatData> stats;
   engine::OrderedMap<int, SafeStatData> safeStats;
   engine::OrderedMap<int, AttributeData> attrs;

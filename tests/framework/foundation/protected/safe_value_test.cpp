@@ -72,6 +72,11 @@ TEST_F(SafeValueTest, SavedBytesRebuildAHolderAndBadBytesFailTheRead) {
   engine::SaveContext save;
   engine::Value json = engine::FieldCodec<Record>::Write(saved, save);
   ASSERT_TRUE(json["coins"]["bytes"].IsString());
+  // A save for a person to read shows the numbers themselves.
+  engine::SaveContext inClear;
+  inClear.SetInClear(true);
+  engine::Value shown = engine::FieldCodec<Record>::Write(saved, inClear);
+  EXPECT_EQ(engine::ToJson(shown), R"({"coins":12.5,"total":-9})");
 
   Record loaded;
   engine::LoadContext load("save");

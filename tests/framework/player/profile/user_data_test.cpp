@@ -168,7 +168,7 @@ TEST_F(UserDataTest, AFailedDeadlinePushIsRetriedWithoutCountingTheDayAgain) {
   ASSERT_TRUE(failed.Failed());
   EXPECT_THROW(failed.GetResult(), std::exception);
   EXPECT_EQ(UserData::LoginDay(), 1) << "the day was counted before the push";
-  EXPECT_TRUE(UserData::Ins()->nextDayPushPending);
+  EXPECT_EQ(UserData::Ins()->pendingNextDay, DateTime::FromCivil(2026, 3, 2));
 
   // Reached again, even after a restart: only the push is made.
   UserData::Ins()->Save();
@@ -179,9 +179,24 @@ TEST_F(UserDataTest, AFailedDeadlinePushIsRetriedWithoutCountingTheDayAgain) {
   UserData::Ins()->onLogin.Add([&logins](bool newDay) { logins.push_back(newDay); });
   EXPECT_FALSE(Login());
   EXPECT_EQ(UserData::LoginDay(), 1);
-  EXPECT_FALSE(UserData::Ins()->nextDayPushPending);
+  EXPECT_EQ(UserData::Ins()->pendingNextDay, DateTime());
   EXPECT_NEAR(UserData::SecondsForNextDay(), 50400, 2);
   EXPECT_EQ(logins, std::vector<bool>{false});
+
+  // A push that is still failing on a later day does not hold that day back.
+  SetClock(DateTime::FromCivil(2026, 3, 3, 10));
+  Answer("syncdate-get", R"({"seconds": -36000})");
+  backend_.functions->Register("syncdate-pushdays", [](const Value&) -> Value { throw std::runtime_error("refused"); });
+  engine::Task<bool> stillFailing = UserData::UpdateLogin();
+  Frame(10);
+  EXPECT_THROW(stillFailing.GetResult(), std::exception);
+  EXPECT_EQ(UserData::LoginDay(), 2);
+  UserData::Ins()->Save();
+  SetClock(DateTime::FromCivil(2026, 3, 5, 10));
+  RestartPlayer();
+  Answer("syncdate-pushdays", R"([{"id": 1, "seconds": 50400}])");
+  EXPECT_TRUE(Login());
+  EXPECT_EQ(UserData::LoginDay(), 3);
 }
 
 TEST_F(UserDataTest, StatWritesTellTheirScopeAndProtectedStatsTakeWholeNumbersOnly) {
