@@ -31,11 +31,11 @@ void RegisterFrameworkTypes() {
   RegisterProfileTypes();
   RegisterCurrencyTypes();
   RegisterInventoryTypes();
+  RegisterGatchaTypes();
   RegisterPlayerProgressTypes();
   RegisterPlayerQuestTypes();
   RegisterAchievementsTypes();
   RegisterCoreTypes();
-  RegisterGatchaTypes();
   RegisterOffersTypes();
   tracking::RegisterTrackingTypes();
 }
