@@ -9,6 +9,8 @@
 #include "framework/player/currency/currency_types.h"
 #include "framework/player/gatcha/gatcha_types.h"
 #include "framework/player/profile/profile_types.h"
+#include "framework/player/shops/shops_types.h"
+#include "framework/player/store/store_types.h"
 #include "framework/startup/startup_types.h"
 
 namespace orvix {
@@ -24,6 +26,8 @@ void RegisterFrameworkTypes() {
   RegisterProfileTypes();
   RegisterCurrencyTypes();
   RegisterGatchaTypes();
+  RegisterShopsTypes();
+  RegisterStoreTypes();
 }
 
 }  // namespace orvix
