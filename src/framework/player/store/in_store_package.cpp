@@ -39,6 +39,64 @@ void Roll(BaseReward& reward, int packageId) {
 }
 
 }  // namespace
+}  // namespace orvix
+
+template <>
+struct engine::FieldCodec<orvix::SavedRewards> {
+  static void Read(const Value& value, orvix::SavedRewards& out, LoadContext& context) {
+    out.list.clear();
+    if (value.IsNull()) return;
+    if (!value.IsArray()) context.Fail("expected a list of rewards");
+    for (const Value& entry : value.AsArray()) {
+      const Value* kind = entry.IsObject() ? entry.Find("kind") : nullptr;
+      const Value* reward = entry.IsObject() ? entry.Find("reward") : nullptr;
+      if (!kind || !kind->IsString() || !reward) context.Fail("expected a reward with its kind");
+      out.list.push_back(ReadReward(kind->AsString(), *reward, context));
+    }
+  }
+  static Value Write(const orvix::SavedRewards& in, SaveContext& context) {
+    Value list = Value::MakeArray();
+    for (const auto& reward : in.list) {
+      if (!reward) continue;
+      Value entry;
+      if (auto* chest = dynamic_cast<const orvix::ChestReward*>(reward.get())) {
+        entry["kind"] = "Chest";
+        entry["reward"] = FieldCodec<orvix::ChestReward>::Write(*chest, context);
+      } else if (auto* currency = dynamic_cast<const orvix::CurrencyReward*>(reward.get())) {
+        entry["kind"] = "Currency";
+        entry["reward"] = FieldCodec<orvix::CurrencyReward>::Write(*currency, context);
+      } else if (auto* item = dynamic_cast<const orvix::ItemReward*>(reward.get())) {
+        entry["kind"] = "Item";
+        entry["reward"] = FieldCodec<orvix::ItemReward>::Write(*item, context);
+      } else if (auto* stat = dynamic_cast<const orvix::StatReward*>(reward.get())) {
+        entry["kind"] = "Stat";
+        entry["reward"] = FieldCodec<orvix::StatReward>::Write(*stat, context);
+      } else {
+        continue;
+      }
+      list.Append(std::move(entry));
+    }
+    return list;
+  }
+
+ private:
+  template <typename R>
+  static std::shared_ptr<orvix::BaseReward> Make(const Value& value, LoadContext& context) {
+    auto reward = std::make_shared<R>();
+    FieldCodec<R>::Read(value, *reward, context);
+    return reward;
+  }
+  static std::shared_ptr<orvix::BaseReward> ReadReward(const std::string& kind, const Value& value,
+                                                       LoadContext& context) {
+    if (kind == "Chest") return Make<orvix::ChestReward>(value, context);
+    if (kind == "Currency") return Make<orvix::CurrencyReward>(value, context);
+    if (kind == "Item") return Make<orvix::ItemReward>(value, context);
+    if (kind == "Stat") return Make<orvix::StatReward>(value, context);
+    context.Fail("unknown reward kind \"" + kind + "\"");
+  }
+};
+
+namespace orvix {
 
 void InStorePackage::Reflect(engine::TypeInfo<InStorePackage>& type) {
   type.Base<DataObject<IAPPackage>>()
@@ -46,7 +104,7 @@ void InStorePackage::Reflect(engine::TypeInfo<InStorePackage>& type) {
       .Field("promotionEndTime", &InStorePackage::promotionEndTime)
       .Field("quantity", &InStorePackage::quantity)
       .Field("purchaseCount", &InStorePackage::purchaseCount)
-      .Field("rewards", &InStorePackage::rewards);
+      .Property("rewards", &InStorePackage::SavedRewardList, &InStorePackage::SetSavedRewardList);
 }
 
 InStorePackage::InStorePackage(const IAPPackage& detail, std::shared_ptr<InStorePackageGroup> group)

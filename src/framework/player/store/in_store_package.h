@@ -15,6 +15,12 @@ namespace orvix {
 
 class InStorePackageGroup;
 
+// A package's own rewards as its save file holds them: each entry names its kind beside the reward's fields, since
+// an item reward's own "type" field leaves no room for the class name there.
+struct SavedRewards {
+  std::vector<std::shared_ptr<BaseReward>> list;
+};
+
 // The player's state of one in-store package: whether it is offered, the stock left, how often it was granted,
 // its promotion window and the rewards rolled for it (none: its group's bundle applies).
 class InStorePackage : public DataObject<IAPPackage> {
@@ -67,6 +73,9 @@ class InStorePackage : public DataObject<IAPPackage> {
   std::vector<std::shared_ptr<BaseReward>> rewards;
 
  private:
+  SavedRewards SavedRewardList() const { return {rewards}; }
+  void SetSavedRewardList(SavedRewards saved) { rewards = std::move(saved.list); }
+
   std::string originProductId;
   std::shared_ptr<InStorePackageGroup> group_;
   std::shared_ptr<orvix::RewardDetail> bundle_;
