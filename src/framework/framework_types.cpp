@@ -1,17 +1,24 @@
 #include "framework/framework_types.h"
 
+#include "framework/ads/offers/offers_types.h"
 #include "framework/data/data_types.h"
 #include "framework/data/save/save_types.h"
 #include "framework/foundation/foundation_types.h"
 #include "framework/online/cloud/cloud_types.h"
 #include "framework/online/cloud/user/cloud_user_types.h"
 #include "framework/online/timers/timers_types.h"
+#include "framework/player/achievements/achievements_types.h"
+#include "framework/player/core/core_types.h"
 #include "framework/player/currency/currency_types.h"
 #include "framework/player/gatcha/gatcha_types.h"
+#include "framework/player/inventory/inventory_types.h"
 #include "framework/player/profile/profile_types.h"
+#include "framework/player/progress/progress_types.h"
+#include "framework/player/quests/quests_types.h"
 #include "framework/player/shops/shops_types.h"
 #include "framework/player/store/store_types.h"
 #include "framework/startup/startup_types.h"
+#include "framework/tracking/tracking_types.h"
 
 namespace orvix {
 
@@ -25,9 +32,16 @@ void RegisterFrameworkTypes() {
   RegisterTimersTypes();
   RegisterProfileTypes();
   RegisterCurrencyTypes();
+  RegisterInventoryTypes();
+  RegisterPlayerProgressTypes();
+  RegisterPlayerQuestTypes();
+  RegisterAchievementsTypes();
+  RegisterCoreTypes();
   RegisterGatchaTypes();
   RegisterShopsTypes();
   RegisterStoreTypes();
+  RegisterOffersTypes();
+  tracking::RegisterTrackingTypes();
 }
 
 }  // namespace orvix

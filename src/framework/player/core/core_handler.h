@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -39,6 +40,24 @@ class CoreHandler : public SingletonComponent<CoreHandler> {
   // The login refresh of every player part; heard on the profile's login event.
   static void UpdateLogin(bool newDay);
 
+  // The two listeners that come before OnGameActionEvent, installed by the quests and by the offer triggers when
+  // they start: DoAction calls the quests, then the triggers, then raises the event. An empty slot is passed over.
+  using ActionListener = std::function<void(ActionData action, std::int64_t value)>;
+  static void SetQuestActionListener(ActionListener listener);
+  static void SetTriggerActionListener(ActionListener listener);
+  // Where EnterLocation sends the location id: installed by the offer triggers.
+  static void SetEnterLocationListener(std::function<void(int locationId)> listener);
+  // Raised once at the end of Init, for the wiring of parts that live outside the player state: the quest
+  // drawer, the collect registry and the invite check subscribe here, in that order.
+  static engine::Event<>& OnInitWired();
+
+  // The unlock rule and the track handlers; Init subscribes them to the stats they watch.
+  static void UpdateUnlockCondition(int statId);
+  static void UpdateActiveProgress(const StatProgressGroupDetail& track);
+  static void UpdatePremiumActiveProgress(const StatProgressGroupDetail& track);
+  static void UpdatePassiveProgress(const StatProgressGroupDetail& track);
+  static void UpdatePremiumPassiveProgress(const StatProgressGroupDetail& track);
+
   static engine::Event<ActionData>& OnGameActionEvent();
   static engine::Event<bool>& OnLoginEvent();
   static float ScaleFactor();
@@ -53,6 +72,8 @@ class CoreHandler : public SingletonComponent<CoreHandler> {
 
  private:
   void OnUpdate();
+  // Subscribes one run of `handler` to the profile scope of the stat, and runs it at once.
+  static void Watch(int statId, std::function<void()> handler);
 };
 
 }  // namespace orvix

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/event.h"
+#include "engine/scene/scene_object.h"
 #include "framework/data/rewards/consumed_rewards.h"
 
 namespace orvix {
@@ -27,8 +28,12 @@ class RewardConsumer {
 
   // Null when multiply is not positive; then nothing is granted and the previous result stays.
   static ConsumedRewards* ConsumeReward(const RewardDetail& reward, int multiply);
-  // A bought package's bundle; multiply is 2 for a doubled first purchase.
+  // A bought package's bundle; multiply is 2 for a doubled first purchase. Defined beside InStorePackage, as the
+  // bundle form below over the package's bundle and definition.
   static ConsumedRewards* ConsumeIAPPackage(const InStorePackage& package, int multiply);
+  // Grants the bundle of a package (no multiplier check, no single-chest case) and tells onIAPPackageConsumed.
+  static ConsumedRewards* ConsumeIAPPackage(const RewardDetail& bundle, const std::shared_ptr<IAPPackage>& package,
+                                            int multiply);
   // Raises Open Chest, then grants the chest's actual content. onCompleted goes to the chest-opened handlers,
   // which call it when their presentation ends.
   static ConsumedRewards* OpenChest(const std::shared_ptr<ChestDetail>& chest, OnDone onCompleted);

@@ -42,7 +42,7 @@ class PlatformHelpers : public testing_support::FrameworkTest {
  protected:
   void SetUp() override {
     FrameworkTest::SetUp();
-    engine::types::Register<Item>("Item");
+    engine::types::Register<Item>("Gear");
     engine::types::Register<Sword>("Sword");
     engine::types::Register<Stranger>("Stranger");
   }
