@@ -12,6 +12,7 @@
 #include "framework/data/layers/layer_asset.h"
 #include "framework/data/layers/layer_helper.h"
 #include "framework/player/player_fixture.h"
+#include "framework/player/profile/user_data.h"
 #include "logged_errors.h"
 
 namespace orvix {
@@ -311,6 +312,25 @@ TEST_F(UserShopTest, ANewDocumentHoldsTheSynchronisedShopsAndFollowsRefillsAndPu
   document->Shops->Erase("7002");
   Part()->CorrectSyncShops();
   EXPECT_TRUE(document->Shops->Contains("7002"));
+}
+
+TEST_F(UserShopTest, WithServerTimersANewDocumentHasTheServerKeepTheDeadlineOfEachSynchronisedShop) {
+  UseCloud(true);
+  UseServerTimers(true);
+  RestartPlayer();
+  Answer("syncdate-pushseconds", R"([{"id": 7001, "seconds": 60}])");
+  UserData::SetUserId("u1");
+  Bind();
+  Frame(10);
+  std::vector<Value> pushes;
+  for (const auto& [name, data] : backend_.functions->calls) {
+    if (name == "syncdate-pushseconds") pushes.push_back(data);
+  }
+  ASSERT_EQ(pushes.size(), 1u) << "one batch";
+  EXPECT_EQ(engine::ToJson(pushes[0]["key"]), R"("u1")");
+  EXPECT_EQ(pushes[0]["ids"], ParseJson("[7001]")) << "the fixed shop, the one synchronised shop made so far";
+  EXPECT_EQ(pushes[0]["values"], ParseJson("[60]")) << "its period of one minute";
+  EXPECT_EQ(WarningsWith("did not take its deadline"), 0);
 }
 
 TEST_F(UserShopTest, AnExistingDocumentSetsTheShopsItKnowsAndBringsBackTheOnesTheDeviceLacks) {
