@@ -15,6 +15,8 @@
 #include "framework/player/profile/profile_types.h"
 #include "framework/player/progress/progress_types.h"
 #include "framework/player/quests/quests_types.h"
+#include "framework/player/shops/shops_types.h"
+#include "framework/player/store/store_types.h"
 #include "framework/startup/startup_types.h"
 #include "framework/tracking/tracking_types.h"
 
@@ -36,6 +38,8 @@ void RegisterFrameworkTypes() {
   RegisterPlayerQuestTypes();
   RegisterAchievementsTypes();
   RegisterCoreTypes();
+  RegisterShopsTypes();
+  RegisterStoreTypes();
   RegisterOffersTypes();
   tracking::RegisterTrackingTypes();
 }

@@ -24,6 +24,8 @@
 #include "framework/player/profile/user_data.h"
 #include "framework/player/progress/user_progress.h"
 #include "framework/player/quests/user_quest.h"
+#include "framework/player/shops/user_shop.h"
+#include "framework/player/store/user_store.h"
 #include "framework/startup/global_config.h"
 #include "framework/tracking/tracking_manager.h"
 
@@ -288,8 +290,17 @@ void CoreHandler::OnAppPause(bool paused) {
 
 void CoreHandler::UpdateLogin(bool newDay) {
   UserCurrency::UpdateLogin();
-  // The shops join before the quests, and on a new day the season pass, online rewards and packages before them,
-  // as those parts are built.
+  std::shared_ptr<UserShop> shops = UserShop::Ins();
+  if (shops) shops->UpdateLogin();
+  std::shared_ptr<UserStore> store = UserStore::Ins();
+  // The season pass and the online rewards join before the packages, as those parts are built.
+  if (store) {
+    if (newDay) {
+      store->UpdateNewDayLogin();
+    } else {
+      store->UpdateLogin();
+    }
+  }
   if (std::shared_ptr<UserQuest> quests = UserQuest::Ins()) {
     if (newDay) {
       // The day's new quests already count the login day.
@@ -302,11 +313,26 @@ void CoreHandler::UpdateLogin(bool newDay) {
     UserGatcha::Ins()->UpdateNewDayLogin();
     tracking::TrackingManager::OnFirstLoginDay();
   }
-  if (CoreHandler* hub = Ins()) hub->growableCurrencies = UserCurrency::GrowableCurrencies();
+  if (StoreRemoteData()) {
+    if (shops) shops->CorrectSyncShops();
+    if (store) store->CorrectSyncStores();
+  }
+  if (CoreHandler* hub = Ins()) {
+    hub->growableCurrencies = UserCurrency::GrowableCurrencies();
+    hub->refreshableShops.clear();
+    if (shops) {
+      for (const std::shared_ptr<Shop>& shop : shops->Shops()) {
+        if (shop->RefreshEnabled()) hub->refreshableShops.push_back(shop);
+      }
+    }
+  }
   OnLoginEvent().Raise(newDay);
 }
 
 void CoreHandler::OnUpdate() {
+  for (const auto& shop : refreshableShops) {
+    if (shop && shop->CanRefresh()) shop->DoRefreshAsync(false);
+  }
   for (const auto& currency : growableCurrencies) {
     if (currency) currency->UpdateGrow();
   }

@@ -9,6 +9,8 @@
 #include "framework/player/hub_fixture.h"
 #include "framework/player/inventory/user_inventory.h"
 #include "framework/player/profile/user_data.h"
+#include "framework/player/shops/user_shop.h"
+#include "framework/player/store/user_store.h"
 
 namespace player_test {
 namespace {
@@ -100,6 +102,29 @@ TEST_F(DailyLoginTest, TheTickFlushesTheQueuedDocumentWritesOnlyWithCloudStorage
   orvix::UserInventory::Find(101)->AddAmount(-1, orvix::UnitApplyType::Single);
   Frame(40);
   EXPECT_FALSE(document->requests.Empty());
+}
+
+TEST_F(DailyLoginTest, TheLoginFillsTheTimedShopsAndThePackagesAndTheTickRefillsADueShop) {
+  WriteContent("GameAssets/ShopAsset.json", R"({"groups": [
+      {"id": 7002, "name": "Timed", "refreshConfig": {"enabled": true, "maxSlot": 1, "period": 1}}],
+    "datas": [{"id": 7201, "name": "A", "shopId": 7002, "type": "Currency", "contentId": 1001},
+              {"id": 7202, "name": "B", "shopId": 7002, "type": "Currency", "contentId": 1001}]})");
+  WriteContent("GameAssets/IAPPackageAsset.json", R"({"groups": [
+      {"id": 5002, "name": "Daily", "refreshConfig": {"enabled": true}}],
+    "datas": [{"id": 5201, "name": "P", "groupId": 5002}]})");
+  Start();
+  std::shared_ptr<orvix::Shop> shop = orvix::UserShop::Ins()->Find(7002);
+  ASSERT_NE(shop, nullptr);
+  EXPECT_EQ(shop->ShopItems().size(), 1u);
+  EXPECT_EQ(hub_->refreshableShops, std::vector<std::shared_ptr<orvix::Shop>>{shop});
+  EXPECT_EQ(orvix::UserStore::Ins()->FindActiveInGroup(5002).size(), 1u) << "the new day filled the packages";
+
+  const DateTime deadline = shop->refreshTime.LocalTime();
+  Frame(40);
+  EXPECT_EQ(shop->refreshTime.LocalTime(), deadline) << "not due yet";
+  SetClock(deadline.AddSeconds(1));
+  Frame(40);
+  EXPECT_GT(shop->refreshTime.LocalTime(), deadline.AddSeconds(1)) << "the tick refilled the due shop";
 }
 
 }  // namespace
