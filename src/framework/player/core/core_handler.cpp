@@ -17,9 +17,11 @@
 #include "framework/foundation/scene/tick_interval.h"
 #include "framework/online/cloud/remote_data_manager.h"
 #include "framework/online/timers/synchronizable_time.h"
+#include "framework/player/arena/user_arena.h"
 #include "framework/player/currency/user_currency.h"
 #include "framework/player/gatcha/user_gatcha.h"
 #include "framework/player/inventory/user_inventory.h"
+#include "framework/player/online_rewards/user_online_reward.h"
 #include "framework/player/profile/user_data.h"
 #include "framework/player/progress/user_progress.h"
 #include "framework/player/quests/user_quest.h"
@@ -113,9 +115,10 @@ void CoreHandler::Init() {
     DoAction(ActionDefinition::GainCurrencyAction(currency.Id()), ChangeOf(currency));
   });
   UserData::Ins()->onLogin.Add([](bool newDay) { UpdateLogin(newDay); });
-  // Loaded now, so that what the watched stats open below is kept from the first change on. The season pass
-  // part is to be loaded here too, once it exists, so that experience earned before it is first shown is kept.
+  // Loaded now, so that what the watched stats open below, and the season pass's experience, are kept from the
+  // first change on.
   UserProgress::Ins();
+  UserArena::Ins();
   // Loading the quests puts them first in line for every game action from here on.
   UserQuest::Ins();
 
@@ -286,8 +289,14 @@ void CoreHandler::OnAppPause(bool paused) {
 
 void CoreHandler::UpdateLogin(bool newDay) {
   UserCurrency::UpdateLogin();
-  // The shops join before the quests, and on a new day the season pass, online rewards and packages before them,
-  // as those parts are built.
+  // The shops join before the quests, and on a new day the packages after the online rewards, as those parts
+  // are built.
+  if (newDay) {
+    if (std::shared_ptr<UserArena> arena = UserArena::Ins()) arena->UpdateSeason();
+    if (std::shared_ptr<UserOnlineReward> onlineRewards = UserOnlineReward::Ins()) onlineRewards->UpdateNewDayLogin();
+  } else if (std::shared_ptr<UserOnlineReward> onlineRewards = UserOnlineReward::Ins()) {
+    onlineRewards->UpdateLogin();
+  }
   if (std::shared_ptr<UserQuest> quests = UserQuest::Ins()) {
     if (newDay) {
       // The day's new quests already count the login day.
