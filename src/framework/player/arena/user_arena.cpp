@@ -195,7 +195,7 @@ void UserArena::ClaimReward(int claimLevel, bool premium) {
   if (std::shared_ptr<RewardDetail> reward = GetReward(definition.get(), premium)) {
     RewardConsumer::ConsumeReward(*reward, 1);
   }
-  Changed();
+  Claimed();
 }
 
 void UserArena::ClaimFinalReward() {
@@ -204,7 +204,7 @@ void UserArena::ClaimFinalReward() {
   if (asset->finalLevel->reward) RewardConsumer::ConsumeReward(*asset->finalLevel->reward, 1);
   exp.SetValue(0);
   level.SetValue(Level() + 1);
-  Changed();
+  Claimed();
 }
 
 void UserArena::ClaimLeagueReward() {
@@ -215,7 +215,8 @@ void UserArena::ClaimLeagueReward() {
     if (league->reward) RewardConsumer::ConsumeReward(*league->reward, 1);
     onLeagueRewardClaimed.Raise();
   }
-  DirtyAndNotify();
+  // Written at once, as the grant is.
+  SaveAndNotify();
 }
 
 void UserArena::AddCanClaim(int claimLevel, bool premium) {
@@ -288,6 +289,12 @@ void UserArena::OnPremiumUpdated(BaseUserData&) {
 
 void UserArena::Changed() {
   DirtyAndNotify();
+  onUpdated.Raise();
+}
+
+void UserArena::Claimed() {
+  // Written at once, as the grant is: a reward paid out is never paid again after the process dies.
+  SaveAndNotify();
   onUpdated.Raise();
 }
 

@@ -104,6 +104,7 @@ class UserArena : public RemotableUserData<remotedata::FirestoreUserData> {
   std::int32_t EndedSeasonLeague() const;
   void SubscribeStats();
   void Changed();
+  void Claimed();
 
   std::weak_ptr<UserData> profile_;
   std::string requireScope_;

@@ -107,7 +107,8 @@ void UserOnlineReward::ClaimReward() {
   // Time beyond the slot's minutes does not count toward the next one.
   onlineDuration = 0;
   slot->claimed = true;
-  DirtyAndNotify();
+  // Written at once, as the grant below is: a slot paid out is never paid again after the process dies.
+  SaveAndNotify();
   onRewardClaimed.Raise(*slot);
   if (slot->Reward) RewardConsumer::ConsumeReward(*slot->Reward, 1);
 }

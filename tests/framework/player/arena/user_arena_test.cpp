@@ -176,6 +176,9 @@ TEST_F(ArenaTest, AClaimGrantsAWaitingRewardOnceAndAnythingElseChangesNothing) {
   Part()->ClaimReward(1, true);
   EXPECT_EQ(Coins(), coins + 11);
   EXPECT_FALSE(Part()->HaveRewardCanClaim());
+
+  RestartPlayer();
+  EXPECT_FALSE(Part()->HaveRewardCanClaim()) << "each claim was written with its grant";
 }
 
 TEST_F(ArenaTest, ServerSeasonsMoveTheEndOnTheSameNumberAndDecideTheLeagueOnAnother) {

@@ -152,11 +152,11 @@ TEST_F(OnlineRewardTest, PlayTimeAndClaimsSurviveARestartAndAPausedMinuteIsSaved
   EXPECT_EQ(Part()->onlineRewards[72]->Reward->id, 721);
 }
 
-TEST_F(OnlineRewardTest, ASlotWhoseRewardWasRemovedIsDroppedAndTheRestKept) {
+TEST_F(OnlineRewardTest, AClaimIsWrittenAtOnceAndASlotWhoseRewardWasRemovedIsDropped) {
   NewDayLogin();
   Play(5 * 60);
+  // The claim is written at once, with no save after it.
   Part()->ClaimReward();
-  orvix::LocalData::Ins()->SaveAll(true);
 
   // The designer removes the 10-minute slot and replaces the 20-minute slot's bundle.
   WriteContent("GameAssets/OnlineRewardAsset.json", R"({"onlineRewards": [
