@@ -8,6 +8,9 @@
 
 #include "engine/core/date_time.h"
 #include "engine/core/value.h"
+#include "framework/data/features/arena_asset.h"
+#include "framework/data/layers/layer_helper.h"
+#include "framework/data/unlock/user_stat_source.h"
 #include "framework/player/core/core_handler.h"
 #include "framework/player/currency/user_currency.h"
 #include "framework/player/hub_fixture.h"
@@ -179,6 +182,32 @@ TEST_F(ArenaTest, AClaimGrantsAWaitingRewardOnceAndAnythingElseChangesNothing) {
 
   RestartPlayer();
   EXPECT_FALSE(Part()->HaveRewardCanClaim()) << "each claim was written with its grant";
+}
+
+TEST_F(ArenaTest, TheLevelRewardsFollowTheLayerInForceWhenTheSeasonBegan) {
+  std::string arena = kArena;
+  arena.replace(arena.find('{'), 1, R"({"layerEnabled": true, "layerGroupId": 7,)");
+  WriteContent("GameAssets/ArenaAsset.json", arena);
+  WriteContent("GameAssets/LayerAsset.json", R"({"groups": [{"id": 7, "name": "Level", "statId": 7}], "datas": [
+      {"id": 6501, "groupId": 7, "requireValue": 0, "battlePassLevels": [{"level": 1,
+          "reward": {"id": 51, "currencies": [{"contentId": 1001, "amount": {"min": 5, "max": 5}}]}}]},
+      {"id": 6502, "groupId": 7, "requireValue": 20, "battlePassLevels": [{"level": 1,
+          "reward": {"id": 52, "currencies": [{"contentId": 1001, "amount": {"min": 7, "max": 7}}]}}]}]})");
+  orvix::SetUserStatSource([](int statId) { return UserData::Stat(statId); });
+  orvix::LayerHelper::UpdateActiveLayer(7);
+  CheckSeason();
+  EXPECT_EQ(Part()->layerId, 6501);
+
+  UserData::SetStat(7, StatValue(25));
+  orvix::LayerHelper::UpdateActiveLayer(7);
+  Gain(100);
+  double coins = Coins();
+  Part()->ClaimReward(1, false);
+  EXPECT_EQ(Coins(), coins + 5) << "the season's layer, not the one active now";
+  std::shared_ptr<orvix::RewardDetail> premium = Part()->GetReward(orvix::ArenaAsset::Ins()->FindLevel(1).get(), true);
+  EXPECT_EQ(premium, nullptr) << "the layer's entry replaces both rewards of its level";
+  EXPECT_EQ(Part()->GetReward(orvix::ArenaAsset::Ins()->FindLevel(2).get(), false)->id, 12);
+  EXPECT_EQ(Part()->GetReward(nullptr, false), nullptr);
 }
 
 TEST_F(ArenaTest, ServerSeasonsMoveTheEndOnTheSameNumberAndDecideTheLeagueOnAnother) {
