@@ -45,7 +45,8 @@ class OnlineRewardTest : public HubTest {
   // The new-day login's reset, run to its end.
   void NewDayLogin() {
     engine::Task<> reset = Part()->UpdateNewDayLogin();
-    Frame(3);
+    // Server deadline pushes go out in batches every 0.05 s.
+    Frame(6);
     ASSERT_TRUE(reset.IsDone() && !reset.Failed());
   }
   static void Play(double seconds) { SetClock(Now().AddSeconds(seconds)); }
@@ -185,6 +186,15 @@ TEST_F(OnlineRewardTest, UnderALayerTheDayIsDrawnFromItsEntriesAndFoundThereAgai
   RestartPlayer();
   EXPECT_EQ(Order(), (std::vector<int>{71, 72}));
   EXPECT_EQ(Part()->onlineRewards[71]->Reward->id, 781);
+}
+
+TEST_F(OnlineRewardTest, WithServerTimersTheResetTakesTheServersDeadline) {
+  UseServerTimers(true);
+  Answer("syncdate-pushdays", R"([{"id": 99999999, "seconds": 50400}])");
+  // A timer the service does not hold yet reads as today's midnight, so the first login resets.
+  NewDayLogin();
+  EXPECT_EQ(Order(), (std::vector<int>{71, 72, 73}));
+  EXPECT_NEAR(Part()->LastSeconds(), 50400, 1);
 }
 
 // With cloud storage on: the part's "OnlineReward" of the player's document.
