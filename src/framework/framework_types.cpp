@@ -1,5 +1,6 @@
 #include "framework/framework_types.h"
 
+#include "framework/ads/offers/offers_types.h"
 #include "framework/data/data_types.h"
 #include "framework/data/save/save_types.h"
 #include "framework/foundation/foundation_types.h"
@@ -32,13 +33,14 @@ void RegisterFrameworkTypes() {
   RegisterProfileTypes();
   RegisterCurrencyTypes();
   RegisterInventoryTypes();
+  RegisterGatchaTypes();
   RegisterPlayerProgressTypes();
   RegisterPlayerQuestTypes();
   RegisterAchievementsTypes();
   RegisterCoreTypes();
-  RegisterGatchaTypes();
   RegisterOnlineRewardsTypes();
   RegisterArenaTypes();
+  RegisterOffersTypes();
   tracking::RegisterTrackingTypes();
 }
 

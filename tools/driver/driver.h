@@ -58,6 +58,9 @@ class Driver {
   Answer Restore(const Arguments& arguments);
   Answer Shot(const Arguments& arguments);
   Answer Monkey(const Arguments& arguments);
+  Answer State(const Arguments& arguments);
+  Answer Stat(const Arguments& arguments);
+  Answer Currency(const Arguments& arguments);
   Answer NeedsGame(const Arguments& arguments);
 
   app::LaunchOptions options_;

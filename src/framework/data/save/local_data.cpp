@@ -141,10 +141,13 @@ bool LocalData::MoveAside(const std::string& key) {
   return false;
 }
 
-engine::Value LocalData::SerializePart(const BaseUserData& part) const {
+engine::Value LocalData::InClear(const BaseUserData& part) { return SerializePart(part, true); }
+
+engine::Value LocalData::SerializePart(const BaseUserData& part, bool inClear) {
   const engine::TypeDesc* desc = engine::types::Find(std::type_index(typeid(part)));
   if (!desc) throw std::logic_error("the part class " + ClassNameOf(typeid(part)) + " is not registered");
   engine::SaveContext context;
+  context.SetInClear(inClear);
   // The reflection's functions take the address of the most derived object.
   engine::Value fields = desc->SaveFields(dynamic_cast<const void*>(&part), context);
   engine::Value saved = engine::Value::Object{{kTypeMember, SavedTypeNameOf(typeid(part))}};

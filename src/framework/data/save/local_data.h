@@ -47,6 +47,10 @@ class LocalData : public SingletonComponent<LocalData> {
   // Deletes the file of every part but those with preventDelete, and forgets the part; the next Get makes it anew.
   static void DeleteAll();
 
+  // A part's saved fields as its file holds them, but with protected numbers in the clear: for a developer's
+  // look at the player state, never for a file.
+  static engine::Value InClear(const BaseUserData& part);
+
   // The file key of a class name: the Base64 text of its bytes, with "_win" after it in a Windows desktop build.
   static std::string EncodeString(std::string_view name);
   // "UserData" for orvix::UserData: the name a part is kept and keyed under.
@@ -83,7 +87,7 @@ class LocalData : public SingletonComponent<LocalData> {
   std::shared_ptr<BaseUserData> ReadPart(const std::string& key, const std::type_info& type, const PartMaker& make);
   // The single-part write; false (logged, the part left dirty) when the file could not be written.
   bool SavePart(BaseUserData& part);
-  engine::Value SerializePart(const BaseUserData& part) const;
+  static engine::Value SerializePart(const BaseUserData& part, bool inClear = false);
   // Moves an unreadable file out of the way of the part that replaces it; false when it could not.
   bool MoveAside(const std::string& key);
   engine::SaveFileStore Files() const;

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/process_reset.h"
 #include "engine/tween/value_tweens.h"
+#include "framework/ads/offers/iap_trigger_controller.h"
 #include "framework/data/actions/action_definition.h"
 #include "framework/data/layers/layer_asset.h"
 #include "framework/data/layers/layer_helper.h"
@@ -90,6 +91,7 @@ void CoreHandler::SetEnterLocationListener(std::function<void(int)> listener) {
 }
 
 void CoreHandler::OnCreate() {
+  IAPTriggerController::Ins()->Init();
   TickInterval* ticker = Owner().GetComponent<TickInterval>();
   if (!ticker) ticker = &Owner().AddComponent<TickInterval>();
   ticker->interval = 0.5f;
