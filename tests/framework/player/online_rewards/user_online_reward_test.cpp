@@ -10,6 +10,7 @@
 #include "engine/core/value.h"
 #include "framework/data/layers/layer_helper.h"
 #include "framework/data/unlock/user_stat_source.h"
+#include "framework/player/core/core_handler.h"
 #include "framework/player/currency/user_currency.h"
 #include "framework/player/hub_fixture.h"
 #include "framework/player/profile/user_data.h"
@@ -128,6 +129,25 @@ TEST_F(OnlineRewardTest, OnlyALoginPastTheDeadlineResetsTheDay) {
   EXPECT_TRUE(Part()->FirstTimeReceive());
   EXPECT_EQ(Part()->OnlineDuration(), 0);
   EXPECT_NEAR(Part()->LastSeconds(), 24 * 3600 - 5, 1);
+}
+
+TEST_F(OnlineRewardTest, TheHubsFirstLoginOfADayDrawsItAndALaterLoginKeepsIt) {
+  orvix::CoreHandler* hub = orvix::CoreHandler::Ins();
+  hub->Init();
+  auto login = [this, hub] {
+    engine::Task<void> done = hub->DoLogin();
+    Frame(6);
+    ASSERT_TRUE(done.IsDone() && !done.Failed());
+  };
+  login();
+  ASSERT_EQ(Order(), (std::vector<int>{71, 72, 73}));
+  Play(5 * 60);
+  Part()->ClaimReward();
+  login();
+  EXPECT_EQ(Claims(), (std::vector<bool>{true, false, false}));
+  SetClock(DateTime::FromCivil(2026, 3, 3, 9));
+  login();
+  EXPECT_EQ(Claims(), (std::vector<bool>{false, false, false}));
 }
 
 TEST_F(OnlineRewardTest, PlayTimeAndClaimsSurviveARestartAndAPausedMinuteIsSaved) {
