@@ -8,10 +8,12 @@
 #include "framework/online/cloud/user/cloud_user_types.h"
 #include "framework/online/timers/timers_types.h"
 #include "framework/player/achievements/achievements_types.h"
+#include "framework/player/arena/arena_types.h"
 #include "framework/player/core/core_types.h"
 #include "framework/player/currency/currency_types.h"
 #include "framework/player/gatcha/gatcha_types.h"
 #include "framework/player/inventory/inventory_types.h"
+#include "framework/player/online_rewards/online_rewards_types.h"
 #include "framework/player/profile/profile_types.h"
 #include "framework/player/progress/progress_types.h"
 #include "framework/player/quests/quests_types.h"
@@ -40,6 +42,8 @@ void RegisterFrameworkTypes() {
   RegisterCoreTypes();
   RegisterShopsTypes();
   RegisterStoreTypes();
+  RegisterOnlineRewardsTypes();
+  RegisterArenaTypes();
   RegisterOffersTypes();
   tracking::RegisterTrackingTypes();
 }

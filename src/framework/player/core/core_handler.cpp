@@ -18,9 +18,11 @@
 #include "framework/foundation/scene/tick_interval.h"
 #include "framework/online/cloud/remote_data_manager.h"
 #include "framework/online/timers/synchronizable_time.h"
+#include "framework/player/arena/user_arena.h"
 #include "framework/player/currency/user_currency.h"
 #include "framework/player/gatcha/user_gatcha.h"
 #include "framework/player/inventory/user_inventory.h"
+#include "framework/player/online_rewards/user_online_reward.h"
 #include "framework/player/profile/user_data.h"
 #include "framework/player/progress/user_progress.h"
 #include "framework/player/quests/user_quest.h"
@@ -117,9 +119,10 @@ void CoreHandler::Init() {
     DoAction(ActionDefinition::GainCurrencyAction(currency.Id()), ChangeOf(currency));
   });
   UserData::Ins()->onLogin.Add([](bool newDay) { UpdateLogin(newDay); });
-  // Loaded now, so that what the watched stats open below is kept from the first change on. The season pass
-  // part is to be loaded here too, once it exists, so that experience earned before it is first shown is kept.
+  // Loaded now, so that what the watched stats open below, and the season pass's experience, are kept from the
+  // first change on.
   UserProgress::Ins();
+  UserArena::Ins();
   // Loading the quests puts them first in line for every game action from here on.
   UserQuest::Ins();
 
@@ -288,30 +291,34 @@ void CoreHandler::OnAppPause(bool paused) {
   }
 }
 
+// The new-day refreshes; the season, online rewards and quests run on after the login returns.
+void CoreHandler::RefreshNewDay(const std::shared_ptr<UserStore>& store) {
+  if (std::shared_ptr<UserArena> arena = UserArena::Ins()) arena->UpdateSeason();
+  if (std::shared_ptr<UserOnlineReward> onlineRewards = UserOnlineReward::Ins()) onlineRewards->UpdateNewDayLogin();
+  if (store) store->UpdateNewDayLogin();
+  // The day's new quests already count the login day.
+  if (std::shared_ptr<UserQuest> quests = UserQuest::Ins()) {
+    quests->UpdateNewDayLogin([] { DoAction(ActionDefinition::LoginDayAction(), 1); });
+  }
+  UserGatcha::Ins()->UpdateNewDayLogin();
+  tracking::TrackingManager::OnFirstLoginDay();
+}
+
+void CoreHandler::RefreshSameDay(const std::shared_ptr<UserStore>& store) {
+  if (std::shared_ptr<UserOnlineReward> onlineRewards = UserOnlineReward::Ins()) onlineRewards->UpdateLogin();
+  if (store) store->UpdateLogin();
+  if (std::shared_ptr<UserQuest> quests = UserQuest::Ins()) quests->UpdateLogin();
+}
+
 void CoreHandler::UpdateLogin(bool newDay) {
   UserCurrency::UpdateLogin();
   std::shared_ptr<UserShop> shops = UserShop::Ins();
   if (shops) shops->UpdateLogin();
   std::shared_ptr<UserStore> store = UserStore::Ins();
-  // The season pass and the online rewards join before the packages, as those parts are built.
-  if (store) {
-    if (newDay) {
-      store->UpdateNewDayLogin();
-    } else {
-      store->UpdateLogin();
-    }
-  }
-  if (std::shared_ptr<UserQuest> quests = UserQuest::Ins()) {
-    if (newDay) {
-      // The day's new quests already count the login day.
-      quests->UpdateNewDayLogin([] { DoAction(ActionDefinition::LoginDayAction(), 1); });
-    } else {
-      quests->UpdateLogin();
-    }
-  }
   if (newDay) {
-    UserGatcha::Ins()->UpdateNewDayLogin();
-    tracking::TrackingManager::OnFirstLoginDay();
+    RefreshNewDay(store);
+  } else {
+    RefreshSameDay(store);
   }
   if (StoreRemoteData()) {
     if (shops) shops->CorrectSyncShops();

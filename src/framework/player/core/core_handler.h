@@ -17,6 +17,7 @@ class Currency;
 class Shop;
 class StatProgressGroupDetail;
 class TickInterval;
+class UserStore;
 
 // The game-action hub: the one entry for game actions (quests, then offer triggers, then the tutorial's wait),
 // the wiring of the player state at Init, the daily login with its next-day timer, and the half-second tick that
@@ -72,6 +73,8 @@ class CoreHandler : public SingletonComponent<CoreHandler> {
 
  private:
   void OnUpdate();
+  static void RefreshNewDay(const std::shared_ptr<UserStore>& store);
+  static void RefreshSameDay(const std::shared_ptr<UserStore>& store);
   // Subscribes one run of `handler` to the profile scope of the stat, and runs it at once.
   static void Watch(int statId, std::function<void()> handler);
 };
