@@ -33,8 +33,8 @@ class CollectingManager : public SingletonComponent<CollectingManager>, public I
   // every gain twice.
   void Init();
   using GainHook = std::function<void(CollectingManager&)>;
-  // How the player parts' gain events reach the handlers below: the parts that raise gains add here the call
-  // that connects them, and Init runs each once with the registry. Process-wide.
+  // How the player parts' gain events reach the handlers below: the parts that raise gains add here, before
+  // Init, the call that connects them, and Init runs each once with the registry. Process-wide.
   static std::vector<GainHook>& GainHooks();
 
   // Gain handlers. A currency gain merges into the pending request of its currency; item and key gains stay apart.
