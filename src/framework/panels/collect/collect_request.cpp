@@ -1,7 +1,7 @@
 #include "framework/panels/collect/collect_request.h"
 
-#include "framework/data/definitions/currency_definition.h"
 #include "framework/data/definitions/user_property_asset.h"
+#include "framework/player/currency/currency.h"
 
 namespace orvix {
 namespace {
@@ -24,8 +24,8 @@ std::string_view ScopeName(CollectType type) {
   return "";
 }
 
-CollectCurrency::CollectCurrency(const CurrencyDefinition& definition, std::int64_t amount)
-    : CollectCurrency(definition.id, amount, definition.icon) {}
+CollectCurrency::CollectCurrency(Currency& currency, std::int64_t amount)
+    : CollectCurrency(currency.Id(), amount, currency.Icon()) {}
 
 CollectStat::CollectStat(int statId, int amount)
     : CollectRequest(CollectType::Stat, amount, StatIcon(statId)), statId(statId) {}

@@ -10,7 +10,7 @@
 
 namespace orvix {
 
-class CurrencyDefinition;
+class Currency;
 
 // The kinds of gain that fly to a counter. A kind's observer scope is its name.
 enum class CollectType : std::int32_t { Currency = 0, Item = 1, ChestKey = 2, Stat = 3 };
@@ -41,8 +41,8 @@ class CollectCurrency : public CollectRequest {
  public:
   CollectCurrency(CurrencyId currencyId, std::int64_t amount, engine::SpriteName icon)
       : CollectRequest(CollectType::Currency, amount, std::move(icon)), currencyId(currencyId) {}
-  // With the definition's icon.
-  CollectCurrency(const CurrencyDefinition& definition, std::int64_t amount);
+  // With the currency's icon.
+  CollectCurrency(Currency& currency, std::int64_t amount);
 
   CurrencyId currencyId;
 };

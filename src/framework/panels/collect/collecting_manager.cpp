@@ -7,11 +7,12 @@
 
 #include "engine/core/field_codec.h"
 #include "engine/core/process_reset.h"
-#include "framework/data/definitions/currency_definition.h"
 #include "framework/data/features/chest_detail.h"
 #include "framework/data/items/item_detail.h"
 #include "framework/data/rewards/consumed_rewards.h"
 #include "framework/foundation/collections/list_edits.h"
+#include "framework/player/currency/currency.h"
+#include "framework/player/currency/user_currency.h"
 
 namespace orvix {
 namespace {
@@ -56,12 +57,17 @@ std::vector<CollectingManager::GainHook>& CollectingManager::GainHooks() {
 void CollectingManager::Init() {
   if (hooked_) return;
   hooked_ = true;
+  if (std::shared_ptr<UserCurrency> currencies = UserCurrency::Ins()) {
+    currencies->OnCurrencyAdded.Add(
+        [this](Currency& currency, UnitApplyType applyType) { OnCurrencyAdded(currency, applyType); }, this);
+  }
   const std::vector<GainHook> hooks = GainHooks();
   for (const GainHook& hook : hooks) hook(*this);
 }
 
-void CollectingManager::OnCurrencyAdded(const CurrencyDefinition& currency, double modifier) {
-  if (modifier <= 0 || IsIgnored(currency.id)) return;
+void CollectingManager::OnCurrencyAdded(Currency& currency, UnitApplyType) {
+  double modifier = currency.Modifier();
+  if (modifier <= 0 || IsIgnored(currency.Id())) return;
   AddRequest(std::make_shared<CollectCurrency>(currency, engine::SaturatingCast<std::int64_t>(modifier)), true);
 }
 

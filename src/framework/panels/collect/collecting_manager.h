@@ -12,12 +12,13 @@
 #include "framework/data/singleton_component.h"
 #include "framework/foundation/notify/observer_provider.h"
 #include "framework/panels/collect/collect_request.h"
+#include "framework/player/currency/unit_apply_type.h"
 
 namespace orvix {
 
 class ChestDetail;
 class ConsumedReward;
-class CurrencyDefinition;
+class Currency;
 class ItemDetail;
 
 // Where gains in the player's state wait to be shown. Every gain of a currency, an item or a chest key is filed
@@ -30,15 +31,16 @@ class CollectingManager : public SingletonComponent<CollectingManager>, public I
   static void Reflect(engine::TypeInfo<CollectingManager>& type);
 
   // Hooks the registry to the player parts' gain events, once: a second call does nothing, as it would file
-  // every gain twice.
+  // every gain twice. Call it after the player state has loaded.
   void Init();
   using GainHook = std::function<void(CollectingManager&)>;
-  // How the player parts' gain events reach the handlers below: the parts that raise gains add here, before
-  // Init, the call that connects them, and Init runs each once with the registry. Process-wide.
+  // How the item and chest-key gains reach their handlers below: the inventory adds here, before Init, the call
+  // that connects its events, and Init runs each once with the registry. Process-wide.
   static std::vector<GainHook>& GainHooks();
 
-  // Gain handlers. A currency gain merges into the pending request of its currency; item and key gains stay apart.
-  void OnCurrencyAdded(const CurrencyDefinition& currency, double modifier);
+  // Gain handlers; the apply type is not used. A currency gain merges into the pending request of its currency;
+  // item and key gains stay apart.
+  void OnCurrencyAdded(Currency& currency, UnitApplyType applyType);
   void OnItemAdded(const ItemDetail& item, int amount);
   void OnChestKeyAdded(const ChestDetail& chest, int amount);
 

@@ -1,10 +1,10 @@
 #include "framework/player/social/user_social_data.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <utility>
 
 #include "framework/data/save/local_data.h"
+#include "framework/player/document_writes.h"
 #include "framework/startup/global_config.h"
 
 namespace orvix {
@@ -55,33 +55,24 @@ void UserSocialData::AddClaimedInviteRewards(int inviteRequire) {
   if (!InviteRewardIds) InviteRewardIds.emplace();
   InviteRewardIds->push_back(inviteRequire);
   DirtyAndNotify();
-  if (std::shared_ptr<FirestoreUserData> remoteData = LoadedRemoteData()) {
-    remoteData->InviteRewardIds = InviteRewardIds;
-    remoteData->AddRequest(kInviteRewardIds, *InviteRewardIds);
-  }
-}
-
-std::shared_ptr<FirestoreUserData> UserSocialData::LoadedRemoteData() {
-  if (!handler) return nullptr;
-  try {
-    return RemoteData();
-  } catch (const std::invalid_argument&) {
-    return nullptr;
+  if (DocumentWrites writes{*this}) {
+    writes.Record().InviteRewardIds = InviteRewardIds;
+    writes.Queue(kInviteRewardIds, *InviteRewardIds);
   }
 }
 
 void UserSocialData::WriteRemoteInviteLink() {
-  std::shared_ptr<FirestoreUserData> remoteData = LoadedRemoteData();
-  if (!remoteData) return;
-  remoteData->InviteLink = inviteLink;
-  remoteData->AddRequest(kInviteLink, inviteLink);
+  if (DocumentWrites writes{*this}) {
+    writes.Record().InviteLink = inviteLink;
+    writes.Queue(kInviteLink, inviteLink);
+  }
 }
 
 void UserSocialData::WriteRemoteInviteCount() {
-  std::shared_ptr<FirestoreUserData> remoteData = LoadedRemoteData();
-  if (!remoteData) return;
-  remoteData->InviteCount = inviteCount;
-  remoteData->AddRequest(kInviteCount, inviteCount);
+  if (DocumentWrites writes{*this}) {
+    writes.Record().InviteCount = inviteCount;
+    writes.Queue(kInviteCount, inviteCount);
+  }
 }
 
 void UserSocialData::OnLoad() {
@@ -94,13 +85,16 @@ void UserSocialData::OnLoad() {
 }
 
 void UserSocialData::OnRemoteDataCreated(std::shared_ptr<FirestoreUserData> remoteData) {
-  remoteData->InviteLink = inviteLink;
-  remoteData->InviteCount = inviteCount;
-  remoteData->AddRequest(kInviteLink, inviteLink);
-  remoteData->AddRequest(kInviteCount, inviteCount);
+  DocumentWrites writes{std::move(remoteData)};
+  if (!writes) return;
+  writes.Record().InviteLink = inviteLink;
+  writes.Record().InviteCount = inviteCount;
+  writes.Queue(kInviteLink, inviteLink);
+  writes.Queue(kInviteCount, inviteCount);
 }
 
 void UserSocialData::OnRemoteDataSync(std::shared_ptr<FirestoreUserData> remoteData) {
+  if (!remoteData) return;
   // A document that never held a link leaves the one made on this device.
   if (remoteData->InviteLink) inviteLink = *remoteData->InviteLink;
   inviteCount = remoteData->InviteCount;

@@ -50,8 +50,6 @@ class UserSocialData : public RemotableUserData<remotedata::FirestoreUserData> {
   std::optional<std::vector<std::int32_t>> InviteRewardIds = std::vector<std::int32_t>{};
 
  private:
-  // The document, or null while it is unbound or not loaded yet.
-  std::shared_ptr<remotedata::FirestoreUserData> LoadedRemoteData();
   void WriteRemoteInviteLink();
   void WriteRemoteInviteCount();
 };

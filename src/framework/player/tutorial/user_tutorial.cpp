@@ -1,9 +1,9 @@
 #include "framework/player/tutorial/user_tutorial.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "framework/data/save/local_data.h"
+#include "framework/player/document_writes.h"
 #include "framework/startup/global_config.h"
 
 namespace orvix {
@@ -47,21 +47,12 @@ void UserTutorial::SetCurrentStep(int tutorialId, int stepId) {
   dirty = true;
 }
 
-std::shared_ptr<FirestoreUserData> UserTutorial::LoadedRemoteData() {
-  if (!handler) return nullptr;
-  try {
-    return RemoteData();
-  } catch (const std::invalid_argument&) {
-    return nullptr;
-  }
-}
-
 void UserTutorial::UpdateRemoteData() {
   if (localOnly) return;
-  std::shared_ptr<FirestoreUserData> remoteData = LoadedRemoteData();
-  if (!remoteData) return;
-  remoteData->TutorialPlayeds = tutorialPlayeds;
-  remoteData->AddRequest(kTutorialPlayeds, tutorialPlayeds);
+  if (DocumentWrites writes{*this}) {
+    writes.Record().TutorialPlayeds = tutorialPlayeds;
+    writes.Queue(kTutorialPlayeds, tutorialPlayeds);
+  }
 }
 
 void UserTutorial::OnLoad() {
@@ -74,13 +65,14 @@ void UserTutorial::OnLoad() {
 }
 
 void UserTutorial::OnRemoteDataCreated(std::shared_ptr<FirestoreUserData> remoteData) {
-  if (localOnly) return;
-  remoteData->TutorialPlayeds = tutorialPlayeds;
-  remoteData->AddRequest(kTutorialPlayeds, tutorialPlayeds);
+  DocumentWrites writes{std::move(remoteData)};
+  if (localOnly || !writes) return;
+  writes.Record().TutorialPlayeds = tutorialPlayeds;
+  writes.Queue(kTutorialPlayeds, tutorialPlayeds);
 }
 
 void UserTutorial::OnRemoteDataSync(std::shared_ptr<FirestoreUserData> remoteData) {
-  if (localOnly) return;
+  if (localOnly || !remoteData) return;
   if (!remoteData->TutorialPlayeds) {
     OnRemoteDataCreated(std::move(remoteData));
     return;

@@ -45,10 +45,6 @@ class UserTutorial : public RemotableUserData<remotedata::FirestoreUserData> {
   engine::OrderedMap<int, int> playingSteps;
   // Raised when a tutorial is first recorded as finished.
   engine::Event<int> OnTutorialCompleted;
-
- private:
-  // The document, or null while it is unbound or not loaded yet.
-  std::shared_ptr<remotedata::FirestoreUserData> LoadedRemoteData();
 };
 
 }  // namespace orvix

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "framework/data/definitions/currency_definition.h"
 #include "framework/data/features/chest_detail.h"
 #include "framework/data/items/item_detail.h"
 #include "framework/data/rewards/consumed_rewards.h"
-#include "framework/framework_test.h"
+#include "framework/player/currency/user_currency.h"
+#include "framework/player/player_fixture.h"
 
 namespace orvix {
 namespace {
@@ -29,22 +29,24 @@ class Watcher : public IObserver {
   Heard heard;
 };
 
-class CollectingManagerTest : public testing_support::FrameworkTest {
+class CollectingManagerTest : public player_test::PlayerTest {
  protected:
   void SetUp() override {
-    FrameworkTest::SetUp();
+    PlayerTest::SetUp();
+    WriteContent("GameAssets/GameDefinitionAsset.json", R"({"currencies": [
+      {"id": 5, "name": "Coin", "icon": "coin"}, {"id": 6, "name": "Gem", "icon": "gem"}]})");
     WriteContent("GameAssets/ItemAsset.json",
                  R"({"definitions": [{"id": 1, "name": "Tile"}, {"id": 2, "name": "Card"}]})");
     WriteContent("GameAssets/UserPropertyAsset.json",
                  R"({"properties": {"stats": [{"id": 40, "name": "Stars", "displayIcon": "star"}]}})");
-    coin_.id = 5;
-    coin_.icon = {"coin"};
-    gem_.id = 6;
-    gem_.icon = {"gem"};
     chest_.keyIcon = {"key"};
     registry_ = CollectingManager::Ins();
   }
 
+  // A change of the player's currency, as a grant or a purchase makes it.
+  static void Change(int currencyId, double amount) {
+    UserCurrency::Get(currencyId)->AddValue(amount, false, UnitApplyType::Single);
+  }
   static std::shared_ptr<ItemDetail> ItemOf(int definitionId, std::string icon) {
     auto item = std::make_shared<ItemDetail>();
     item->definitionId = definitionId;
@@ -58,31 +60,31 @@ class CollectingManagerTest : public testing_support::FrameworkTest {
   }
 
   CollectingManager* registry_ = nullptr;
-  CurrencyDefinition coin_{"Coin"};
-  CurrencyDefinition gem_{"Gem"};
   ChestDetail chest_{"Gold"};
 };
 
 TEST_F(CollectingManagerTest, CurrencyGainsMergeByCurrencyWhileItemAndKeyGainsStayApart) {
   Watcher watcher;
   registry_->provider.Subscribe(watcher, {"Currency", "Item", "ChestKey"});
+  registry_->Init();
 
-  registry_->OnCurrencyAdded(coin_, 3.9);
-  registry_->OnCurrencyAdded(gem_, 2);
-  registry_->OnCurrencyAdded(coin_, 5);
-  registry_->OnCurrencyAdded(coin_, 0);
-  registry_->OnCurrencyAdded(coin_, -4);
+  Change(5, 3.5);
+  Change(6, 2);
+  Change(5, 5);
+  Change(5, -4);
+  registry_->OnCurrencyAdded(*UserCurrency::Get(5), UnitApplyType::Single);
   std::shared_ptr<CollectCurrency> coins = registry_->FindCurrency(5, false);
   ASSERT_NE(coins, nullptr);
   EXPECT_EQ(coins->amount, 8) << "each gain is truncated towards zero, then added";
   EXPECT_EQ(coins->icon.name, "coin");
   EXPECT_EQ(coins->type, CollectType::Currency);
   EXPECT_EQ(registry_->Find(CollectType::Currency, false)->size(), 2u);
-  EXPECT_EQ(watcher.heard, (Heard{"Currency", "Currency", "Currency"})) << "losses and nothing file nothing";
+  EXPECT_EQ(watcher.heard, (Heard{"Currency", "Currency", "Currency"})) << "a loss files nothing";
 
   // A pending sum stays at the end of the 64-bit range.
-  registry_->OnCurrencyAdded(gem_, 1e300);
-  EXPECT_EQ(registry_->FindCurrency(6, false)->amount, std::numeric_limits<std::int64_t>::max());
+  constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
+  registry_->AddRequest(std::make_shared<CollectCurrency>(6, kMost, engine::SpriteName{"gem"}), false);
+  EXPECT_EQ(registry_->FindCurrency(6, false)->amount, kMost);
 
   watcher.heard.clear();
   registry_->OnItemAdded(*ItemOf(1, "panda"), 2);
@@ -120,8 +122,9 @@ TEST_F(CollectingManagerTest, TakingRequestsRemovesExactlyWhatWasTaken) {
   EXPECT_NE(registry_->Find(CollectType::Item, false), taken);
   EXPECT_TRUE(taken->empty());
 
-  registry_->OnCurrencyAdded(coin_, 1);
-  registry_->OnCurrencyAdded(gem_, 1);
+  registry_->Init();
+  Change(5, 1);
+  Change(6, 1);
   registry_->RemoveCurrency(5);
   EXPECT_EQ(registry_->FindCurrency(5, false), nullptr);
   EXPECT_EQ(registry_->FindCurrency(6, true)->amount, 1);
@@ -143,16 +146,18 @@ TEST_F(CollectingManagerTest, TakingRequestsRemovesExactlyWhatWasTaken) {
 }
 
 TEST_F(CollectingManagerTest, IgnoredCurrenciesFileNothingUntilTheyAreNoLongerIgnored) {
+  registry_->Init();
   registry_->AddIgnoredCurrency(5);
   registry_->AddIgnoredCurrency(5);
   EXPECT_EQ(registry_->ignoreCurrencies, std::vector<int>{5});
-  registry_->OnCurrencyAdded(coin_, 10);
-  registry_->OnCurrencyAdded(gem_, 1);
+  Change(5, 10);
+  Change(6, 1);
   EXPECT_EQ(registry_->FindCurrency(5, false), nullptr);
+  EXPECT_NE(registry_->FindCurrency(6, false), nullptr);
   registry_->RemoveIgnoredCurrency(5);
   registry_->RemoveIgnoredCurrency(9);
   EXPECT_EQ(registry_->FindCurrency(5, false), nullptr) << "the dropped gain does not come back";
-  registry_->OnCurrencyAdded(coin_, 10);
+  Change(5, 10);
   EXPECT_EQ(registry_->FindCurrency(5, false)->amount, 10);
 }
 
@@ -215,6 +220,8 @@ TEST_F(CollectingManagerTest, PlaybackSwitchesAreProcessWideAndPopsMustBePaired)
 }
 
 TEST_F(CollectingManagerTest, InitConnectsTheGainSourcesOnce) {
+  Watcher watcher;
+  registry_->provider.Subscribe(watcher, {"Currency"});
   int connected = 0;
   CollectingManager::GainHooks().push_back([&](CollectingManager& registry) {
     EXPECT_EQ(&registry, registry_);
@@ -223,6 +230,9 @@ TEST_F(CollectingManagerTest, InitConnectsTheGainSourcesOnce) {
   registry_->Init();
   registry_->Init();
   EXPECT_EQ(connected, 1);
+  Change(5, 2);
+  EXPECT_EQ(watcher.heard, Heard{"Currency"}) << "one request a gain";
+  EXPECT_EQ(registry_->FindCurrency(5, false)->amount, 2);
 }
 
 }  // namespace

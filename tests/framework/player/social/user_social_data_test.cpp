@@ -9,12 +9,7 @@
 
 #include "engine/core/value.h"
 #include "engine/device/save_file_store.h"
-#include "framework/data/save/save_parts.h"
-#include "framework/online/cloud/firestore.h"
-#include "framework/online/cloud/remote_data_manager.h"
-#include "framework/startup/global_config.h"
-#include "services/backend/backend.h"
-#include "services/backend/in_memory_document_store.h"
+#include "framework/player/player_fixture.h"
 
 namespace orvix {
 namespace {
@@ -34,32 +29,7 @@ class Watcher : public IObserver {
   std::vector<std::string> heard;
 };
 
-class UserSocialDataTest : public save_test::SaveStoreTest {
- protected:
-  void SetUp() override {
-    SaveStoreTest::SetUp();
-    store_ = services::InstallInMemoryBackend().documents;
-    RemoteDataManager::SetFactory<FirestoreUserData>(std::make_shared<remotedata::Firestore>());
-  }
-
-  static void StoreRemoteData() {
-    auto profile = std::make_shared<ProfileConfig>("Cloud");
-    profile->storeRemoteData = true;
-    profile->authenticateUser = true;
-    GlobalConfig::Ins()->SetSelectedProfile(profile);
-  }
-  std::shared_ptr<FirestoreUserData> LoadDocument() {
-    engine::Task<std::shared_ptr<FirestoreUserData>> load =
-        RemoteDataManager::GetOrCreate<FirestoreUserData>("Users", "u1");
-    Frame(10);
-    EXPECT_TRUE(load.IsDone() && !load.Failed());
-    return load.GetResult();
-  }
-  Value Stored() const { return *store_->Peek(user_); }
-
-  std::shared_ptr<services::InMemoryDocumentStore> store_;
-  const services::DocumentReference user_{"Users", "u1"};
-};
+class UserSocialDataTest : public player_test::PlayerTest {};
 
 TEST_F(UserSocialDataTest, LinkCountAndClaimsWorkOnTheDevice) {
   std::shared_ptr<UserSocialData> social = UserSocialData::Ins();
@@ -99,7 +69,7 @@ TEST_F(UserSocialDataTest, LinkCountAndClaimsWorkOnTheDevice) {
       << "the count and each new claim notify the unnamed scope";
 
   social->Save();
-  Restart();
+  RestartPlayer();
   EXPECT_EQ(UserSocialData::InviteLink(), "https://invite.test/a");
   EXPECT_EQ(UserSocialData::InviteCount(), 3);
   EXPECT_EQ(UserSocialData::Ins()->InviteRewardIds, (Ids{5, 10}));
@@ -118,7 +88,7 @@ TEST_F(UserSocialDataTest, ASaveWithoutClaimsLoadsWithAnEmptyList) {
 }
 
 TEST_F(UserSocialDataTest, ABoundPartWritesItsFieldsOnceTheDocumentHasLoaded) {
-  StoreRemoteData();
+  UseCloud(true);
   std::shared_ptr<UserSocialData> social = UserSocialData::Ins();
   UserSocialData::SetInviteLink("L1");
   social->CreateRemoteUpdater();
@@ -132,8 +102,7 @@ TEST_F(UserSocialDataTest, ABoundPartWritesItsFieldsOnceTheDocumentHasLoaded) {
   UserSocialData::SetInviteLink("L2");
   UserSocialData::SetInviteCount(4);
   social->AddClaimedInviteRewards(10);
-  RemoteDataManager::Update();
-  Frame(10);
+  Flush();
   Value stored = Stored();
   EXPECT_EQ(stored["InviteLink"], Value("L2"));
   EXPECT_EQ(stored["InviteCount"], Value(4));
@@ -141,8 +110,9 @@ TEST_F(UserSocialDataTest, ABoundPartWritesItsFieldsOnceTheDocumentHasLoaded) {
 }
 
 TEST_F(UserSocialDataTest, AnExistingDocumentGivesTheLinkAndCountButNotTheClaims) {
-  StoreRemoteData();
-  store_->Put(user_, ParseJson(R"({"InviteLink": "remote", "InviteCount": 7, "InviteRewardIds": [20]})"));
+  UseCloud(true);
+  backend_.documents->Put(kDocument,
+                          ParseJson(R"({"InviteLink": "remote", "InviteCount": 7, "InviteRewardIds": [20]})"));
   std::shared_ptr<UserSocialData> social = UserSocialData::Ins();
   social->inviteLink = "local";
   social->AddClaimedInviteRewards(5);
@@ -161,7 +131,7 @@ TEST_F(UserSocialDataTest, AnExistingDocumentGivesTheLinkAndCountButNotTheClaims
 
   // A document that never held a link keeps the device's.
   RemoteDataManager::CleanUp();
-  store_->Put(user_, ParseJson(R"({"InviteLink": null, "InviteCount": 1})"));
+  backend_.documents->Put(kDocument, ParseJson(R"({"InviteLink": null, "InviteCount": 1})"));
   social->CreateRemoteUpdater();
   LoadDocument();
   EXPECT_EQ(social->inviteLink, "remote");

@@ -6,12 +6,7 @@
 #include <vector>
 
 #include "engine/core/value.h"
-#include "framework/data/save/save_parts.h"
-#include "framework/online/cloud/firestore.h"
-#include "framework/online/cloud/remote_data_manager.h"
-#include "framework/startup/global_config.h"
-#include "services/backend/backend.h"
-#include "services/backend/in_memory_document_store.h"
+#include "framework/player/player_fixture.h"
 
 namespace orvix {
 namespace {
@@ -22,41 +17,14 @@ using remotedata::FirestoreUserData;
 using remotedata::RemoteDataManager;
 using Ids = std::vector<std::int32_t>;
 
-class UserTutorialTest : public save_test::SaveStoreTest {
+class UserTutorialTest : public player_test::PlayerTest {
  protected:
-  void SetUp() override {
-    SaveStoreTest::SetUp();
-    store_ = services::InstallInMemoryBackend().documents;
-    RemoteDataManager::SetFactory<FirestoreUserData>(std::make_shared<remotedata::Firestore>());
-  }
-
-  // The build profile stores remote data; set before the part loads, which is when it hooks its writer.
-  static void StoreRemoteData() {
-    auto profile = std::make_shared<ProfileConfig>("Cloud");
-    profile->storeRemoteData = true;
-    profile->authenticateUser = true;
-    GlobalConfig::Ins()->SetSelectedProfile(profile);
-  }
-  std::shared_ptr<FirestoreUserData> LoadDocument() {
-    engine::Task<std::shared_ptr<FirestoreUserData>> load =
-        RemoteDataManager::GetOrCreate<FirestoreUserData>("Users", "u1");
-    Frame(10);
-    EXPECT_TRUE(load.IsDone() && !load.Failed());
-    return load.GetResult();
-  }
-  void Flush() {
-    RemoteDataManager::Update();
-    Frame(10);
-  }
-  Value Stored(const char* field) const { return (*store_->Peek(user_))[field]; }
+  Value Stored(const char* field) const { return PlayerTest::Stored()[field]; }
   static Ids Ints(const Value& list) {
     Ids ids;
     for (const Value& id : list.AsArray()) ids.push_back(static_cast<std::int32_t>(id.AsInt()));
     return ids;
   }
-
-  std::shared_ptr<services::InMemoryDocumentStore> store_;
-  const services::DocumentReference user_{"Users", "u1"};
 };
 
 TEST_F(UserTutorialTest, TutorialsEndOnceInOrderAndKeepTheirStepAcrossResetsAndRestarts) {
@@ -90,7 +58,7 @@ TEST_F(UserTutorialTest, TutorialsEndOnceInOrderAndKeepTheirStepAcrossResetsAndR
 
   tutorial->Save();
   EXPECT_EQ(Saved("UserTutorial")["tutorialPlayeds"], ParseJson("[2, 4]"));
-  Restart();
+  RestartPlayer();
   std::shared_ptr<UserTutorial> again = UserTutorial::Ins();
   EXPECT_EQ(again->tutorialPlayeds, (Ids{2, 4}));
   EXPECT_EQ(again->GetCurrentStep(4), 42);
@@ -98,7 +66,7 @@ TEST_F(UserTutorialTest, TutorialsEndOnceInOrderAndKeepTheirStepAcrossResetsAndR
 }
 
 TEST_F(UserTutorialTest, ANewDocumentTakesTheLiveListAndEachChangeQueuesTheWholeListOnce) {
-  StoreRemoteData();
+  UseCloud(true);
   std::shared_ptr<UserTutorial> tutorial = UserTutorial::Ins();
   tutorial->OnTutorialEnd(3);
   tutorial->CreateRemoteUpdater();
@@ -126,8 +94,8 @@ TEST_F(UserTutorialTest, ANewDocumentTakesTheLiveListAndEachChangeQueuesTheWhole
 }
 
 TEST_F(UserTutorialTest, AnExistingDocumentWinsAndAMissingListIsWrittenFromTheDevice) {
-  StoreRemoteData();
-  store_->Put(user_, ParseJson(R"({"TutorialPlayeds": [3, 5]})"));
+  UseCloud(true);
+  backend_.documents->Put(kDocument, ParseJson(R"({"TutorialPlayeds": [3, 5]})"));
   std::shared_ptr<UserTutorial> tutorial = UserTutorial::Ins();
   tutorial->tutorialPlayeds = {3, 7};
   tutorial->dirty = false;
@@ -142,7 +110,7 @@ TEST_F(UserTutorialTest, AnExistingDocumentWinsAndAMissingListIsWrittenFromTheDe
 
   // A document stored without the list gets the device's.
   RemoteDataManager::CleanUp();
-  store_->Put(user_, ParseJson(R"({"TutorialPlayeds": null})"));
+  backend_.documents->Put(kDocument, ParseJson(R"({"TutorialPlayeds": null})"));
   tutorial->CreateRemoteUpdater();
   document = LoadDocument();
   EXPECT_EQ(document->TutorialPlayeds, (Ids{3, 5}));
@@ -151,8 +119,8 @@ TEST_F(UserTutorialTest, AnExistingDocumentWinsAndAMissingListIsWrittenFromTheDe
 }
 
 TEST_F(UserTutorialTest, ALocalOnlyPartNeitherWritesNorReadsTheDocument) {
-  StoreRemoteData();
-  store_->Put(user_, ParseJson(R"({"TutorialPlayeds": [9]})"));
+  UseCloud(true);
+  backend_.documents->Put(kDocument, ParseJson(R"({"TutorialPlayeds": [9]})"));
   std::shared_ptr<UserTutorial> tutorial = UserTutorial::Ins();
   tutorial->localOnly = true;
   tutorial->OnTutorialEnd(3);
@@ -168,7 +136,7 @@ TEST_F(UserTutorialTest, ALocalOnlyPartNeitherWritesNorReadsTheDocument) {
   EXPECT_TRUE(document->requests.Empty());
 
   RemoteDataManager::CleanUp();
-  store_->Delete(user_);
+  backend_.documents->Delete(kDocument);
   Frame(5);
   tutorial->CreateRemoteUpdater();
   document = LoadDocument();
