@@ -6,22 +6,20 @@
 #include <utility>
 
 #include "engine/core/field_codec.h"
-#include "engine/core/process_reset.h"
 #include "framework/data/features/chest_detail.h"
 #include "framework/data/items/item_detail.h"
 #include "framework/data/rewards/consumed_rewards.h"
 #include "framework/foundation/collections/list_edits.h"
 #include "framework/player/currency/currency.h"
 #include "framework/player/currency/user_currency.h"
+#include "framework/player/inventory/chest_key.h"
+#include "framework/player/inventory/item.h"
+#include "framework/player/inventory/user_inventory.h"
 
 namespace orvix {
 namespace {
 
 constexpr CollectType kKinds[] = {CollectType::Currency, CollectType::Item, CollectType::ChestKey, CollectType::Stat};
-
-struct Hooks {
-  std::vector<CollectingManager::GainHook> list;
-};
 
 // Gains of one currency add up; a sum past the 64-bit range stays at its end.
 std::int64_t AddAmounts(std::int64_t a, std::int64_t b) {
@@ -49,11 +47,6 @@ void CollectingManager::Reflect(engine::TypeInfo<CollectingManager>& type) {
       .Method("NotifyAll", &CollectingManager::NotifyAll);
 }
 
-std::vector<CollectingManager::GainHook>& CollectingManager::GainHooks() {
-  static engine::ProcessState<Hooks> hooks;
-  return hooks.Get().list;
-}
-
 void CollectingManager::Init() {
   if (hooked_) return;
   hooked_ = true;
@@ -61,8 +54,13 @@ void CollectingManager::Init() {
     currencies->OnCurrencyAdded.Add(
         [this](Currency& currency, UnitApplyType applyType) { OnCurrencyAdded(currency, applyType); }, this);
   }
-  const std::vector<GainHook> hooks = GainHooks();
-  for (const GainHook& hook : hooks) hook(*this);
+  if (std::shared_ptr<UserInventory> inventory = UserInventory::Ins()) {
+    inventory->onItemAdded.Add(
+        [this](Item& item, int amount, UnitApplyType applyType) { OnItemAdded(item, amount, applyType); }, this);
+    inventory->onChestKeyAdded.Add([this](ChestKey& chestKey, int amount,
+                                          UnitApplyType applyType) { OnChestKeyAdded(chestKey, amount, applyType); },
+                                   this);
+  }
 }
 
 void CollectingManager::OnCurrencyAdded(Currency& currency, UnitApplyType) {
@@ -71,12 +69,19 @@ void CollectingManager::OnCurrencyAdded(Currency& currency, UnitApplyType) {
   AddRequest(std::make_shared<CollectCurrency>(currency, engine::SaturatingCast<std::int64_t>(modifier)), true);
 }
 
-void CollectingManager::OnItemAdded(const ItemDetail& item, int amount) {
-  AddRequest(std::make_shared<CollectItem>(item.definitionId, amount, item.icon, item.UITemplate()), true);
+void CollectingManager::OnItemAdded(Item& item, int amount, UnitApplyType) {
+  std::shared_ptr<ItemDetail> detail = item.Detail();
+  if (!detail) {
+    AddRequest(std::make_shared<CollectItem>(-1, amount, engine::SpriteName{}, nullptr), true);
+    return;
+  }
+  AddRequest(std::make_shared<CollectItem>(detail->definitionId, amount, detail->icon, detail->UITemplate()), true);
 }
 
-void CollectingManager::OnChestKeyAdded(const ChestDetail& chest, int amount) {
-  AddRequest(std::make_shared<CollectRequest>(CollectType::ChestKey, amount, chest.keyIcon), true);
+void CollectingManager::OnChestKeyAdded(ChestKey& chestKey, int amount, UnitApplyType) {
+  std::shared_ptr<ChestDetail> chest = chestKey.ChestDetail();
+  engine::SpriteName icon = chest ? chest->keyIcon : engine::SpriteName{};
+  AddRequest(std::make_shared<CollectRequest>(CollectType::ChestKey, amount, std::move(icon)), true);
 }
 
 CollectingManager::RequestList* CollectingManager::ListOf(CollectType type) {

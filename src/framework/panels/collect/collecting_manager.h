@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -16,10 +15,10 @@
 
 namespace orvix {
 
-class ChestDetail;
+class ChestKey;
 class ConsumedReward;
 class Currency;
-class ItemDetail;
+class Item;
 
 // Where gains in the player's state wait to be shown. Every gain of a currency, an item or a chest key is filed
 // under its kind; the collect handlers beside the counters watch their kind by its scope name and, when playback
@@ -30,19 +29,15 @@ class CollectingManager : public SingletonComponent<CollectingManager>, public I
 
   static void Reflect(engine::TypeInfo<CollectingManager>& type);
 
-  // Hooks the registry to the player parts' gain events, once: a second call does nothing, as it would file
-  // every gain twice. Call it after the player state has loaded.
+  // Hooks the registry to the gain events of the currencies and the inventory, once: a second call does nothing,
+  // as it would file every gain twice. Call it after the player state has loaded.
   void Init();
-  using GainHook = std::function<void(CollectingManager&)>;
-  // How the item and chest-key gains reach their handlers below: the inventory adds here, before Init, the call
-  // that connects its events, and Init runs each once with the registry. Process-wide.
-  static std::vector<GainHook>& GainHooks();
 
   // Gain handlers; the apply type is not used. A currency gain merges into the pending request of its currency;
   // item and key gains stay apart.
   void OnCurrencyAdded(Currency& currency, UnitApplyType applyType);
-  void OnItemAdded(const ItemDetail& item, int amount);
-  void OnChestKeyAdded(const ChestDetail& chest, int amount);
+  void OnItemAdded(Item& item, int amount, UnitApplyType applyType);
+  void OnChestKeyAdded(ChestKey& chestKey, int amount, UnitApplyType applyType);
 
   void AddRequest(std::shared_ptr<CollectRequest> request, bool notify);
   void AddRequest(std::shared_ptr<CollectCurrency> request, bool notify);

@@ -9,10 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/data/features/chest_detail.h"
-#include "framework/data/items/item_detail.h"
 #include "framework/data/rewards/consumed_rewards.h"
 #include "framework/player/currency/user_currency.h"
+#include "framework/player/inventory/user_inventory.h"
 #include "framework/player/player_fixture.h"
 
 namespace orvix {
@@ -35,11 +34,13 @@ class CollectingManagerTest : public player_test::PlayerTest {
     PlayerTest::SetUp();
     WriteContent("GameAssets/GameDefinitionAsset.json", R"({"currencies": [
       {"id": 5, "name": "Coin", "icon": "coin"}, {"id": 6, "name": "Gem", "icon": "gem"}]})");
-    WriteContent("GameAssets/ItemAsset.json",
-                 R"({"definitions": [{"id": 1, "name": "Tile"}, {"id": 2, "name": "Card"}]})");
+    WriteContent("GameAssets/ItemAsset.json", R"({"definitions": [{"id": 1, "name": "Tile"}, {"id": 2, "name": "Card"}],
+      "items": [{"id": 101, "name": "Panda", "definitionId": 1, "icon": "panda"},
+                {"id": 102, "name": "Fox", "definitionId": 1, "icon": "fox"},
+                {"id": 201, "name": "Ace", "definitionId": 2, "icon": "card"}]})");
+    WriteContent("GameAssets/ChestAsset.json", R"({"chests": [{"id": 9, "name": "Gold", "keyIcon": "key"}]})");
     WriteContent("GameAssets/UserPropertyAsset.json",
                  R"({"properties": {"stats": [{"id": 40, "name": "Stars", "displayIcon": "star"}]}})");
-    chest_.keyIcon = {"key"};
     registry_ = CollectingManager::Ins();
   }
 
@@ -47,11 +48,12 @@ class CollectingManagerTest : public player_test::PlayerTest {
   static void Change(int currencyId, double amount) {
     UserCurrency::Get(currencyId)->AddValue(amount, false, UnitApplyType::Single);
   }
-  static std::shared_ptr<ItemDetail> ItemOf(int definitionId, std::string icon) {
-    auto item = std::make_shared<ItemDetail>();
-    item->definitionId = definitionId;
-    item->icon = {std::move(icon)};
-    return item;
+  // Gains of the player's inventory.
+  static void Gain(int itemId, int amount) {
+    UserInventory::FindOrCreate<Item>(itemId)->AddAmount(amount, UnitApplyType::Single);
+  }
+  static void GainKeys(int chestId, int amount) {
+    UserInventory::FindOrCreateChestKey(chestId)->AddAmount(amount, UnitApplyType::Bundle);
   }
   static std::vector<std::int64_t> Amounts(const std::vector<std::shared_ptr<CollectItem>>& items) {
     std::vector<std::int64_t> amounts;
@@ -60,7 +62,6 @@ class CollectingManagerTest : public player_test::PlayerTest {
   }
 
   CollectingManager* registry_ = nullptr;
-  ChestDetail chest_{"Gold"};
 };
 
 TEST_F(CollectingManagerTest, CurrencyGainsMergeByCurrencyWhileItemAndKeyGainsStayApart) {
@@ -87,10 +88,12 @@ TEST_F(CollectingManagerTest, CurrencyGainsMergeByCurrencyWhileItemAndKeyGainsSt
   EXPECT_EQ(registry_->FindCurrency(6, false)->amount, kMost);
 
   watcher.heard.clear();
-  registry_->OnItemAdded(*ItemOf(1, "panda"), 2);
-  registry_->OnItemAdded(*ItemOf(2, "card"), 1);
-  registry_->OnItemAdded(*ItemOf(1, "fox"), 3);
-  registry_->OnChestKeyAdded(chest_, 4);
+  Gain(101, 2);
+  Gain(201, 1);
+  Gain(102, 3);
+  Gain(102, -1);
+  GainKeys(9, 4);
+  GainKeys(9, -1);
   EXPECT_EQ(watcher.heard, (Heard{"Item", "Item", "Item", "ChestKey"}));
   std::optional<std::vector<std::shared_ptr<CollectItem>>> tiles = registry_->FindItems(1, false);
   ASSERT_TRUE(tiles);
@@ -104,9 +107,10 @@ TEST_F(CollectingManagerTest, CurrencyGainsMergeByCurrencyWhileItemAndKeyGainsSt
 }
 
 TEST_F(CollectingManagerTest, TakingRequestsRemovesExactlyWhatWasTaken) {
-  registry_->OnItemAdded(*ItemOf(1, "panda"), 2);
-  registry_->OnItemAdded(*ItemOf(2, "card"), 1);
-  registry_->OnItemAdded(*ItemOf(1, "fox"), 3);
+  registry_->Init();
+  Gain(101, 2);
+  Gain(201, 1);
+  Gain(102, 3);
   EXPECT_EQ(Amounts(*registry_->FindItems(1, true)), (std::vector<std::int64_t>{2, 3}));
   std::optional<std::vector<std::shared_ptr<CollectItem>>> none = registry_->FindItems(1, false);
   ASSERT_TRUE(none) << "the kind's list stays";
@@ -118,11 +122,10 @@ TEST_F(CollectingManagerTest, TakingRequestsRemovesExactlyWhatWasTaken) {
   std::shared_ptr<CollectingManager::RequestList> taken = registry_->Find(CollectType::Item, true);
   EXPECT_EQ(registry_->Find(CollectType::Item, false), nullptr);
   EXPECT_FALSE(registry_->FindItems(1, false)) << "no item list at all";
-  registry_->OnItemAdded(*ItemOf(1, "panda"), 1);
+  Gain(101, 1);
   EXPECT_NE(registry_->Find(CollectType::Item, false), taken);
   EXPECT_TRUE(taken->empty());
 
-  registry_->Init();
   Change(5, 1);
   Change(6, 1);
   registry_->RemoveCurrency(5);
@@ -219,20 +222,22 @@ TEST_F(CollectingManagerTest, PlaybackSwitchesAreProcessWideAndPopsMustBePaired)
   }
 }
 
-TEST_F(CollectingManagerTest, InitConnectsTheGainSourcesOnce) {
+TEST_F(CollectingManagerTest, GainsFileNothingBeforeInitAndOneRequestEachAfterASecondInit) {
   Watcher watcher;
-  registry_->provider.Subscribe(watcher, {"Currency"});
-  int connected = 0;
-  CollectingManager::GainHooks().push_back([&](CollectingManager& registry) {
-    EXPECT_EQ(&registry, registry_);
-    ++connected;
-  });
-  registry_->Init();
-  registry_->Init();
-  EXPECT_EQ(connected, 1);
+  registry_->provider.Subscribe(watcher, {"Currency", "Item", "ChestKey"});
   Change(5, 2);
-  EXPECT_EQ(watcher.heard, Heard{"Currency"}) << "one request a gain";
+  Gain(101, 1);
+  GainKeys(9, 1);
+  EXPECT_TRUE(watcher.heard.empty());
+  registry_->Init();
+  registry_->Init();
+  Change(5, 2);
+  Gain(101, 1);
+  GainKeys(9, 1);
+  EXPECT_EQ(watcher.heard, (Heard{"Currency", "Item", "ChestKey"}));
   EXPECT_EQ(registry_->FindCurrency(5, false)->amount, 2);
+  EXPECT_EQ(registry_->FindItems(1, false)->size(), 1u);
+  EXPECT_EQ(registry_->Find(CollectType::ChestKey, false)->size(), 1u);
 }
 
 }  // namespace
