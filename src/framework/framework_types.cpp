@@ -7,6 +7,7 @@
 #include "framework/online/cloud/cloud_types.h"
 #include "framework/online/cloud/user/cloud_user_types.h"
 #include "framework/online/timers/timers_types.h"
+#include "framework/panels/collect/collect_types.h"
 #include "framework/player/achievements/achievements_types.h"
 #include "framework/player/arena/arena_types.h"
 #include "framework/player/core/core_types.h"
@@ -14,11 +15,14 @@
 #include "framework/player/gatcha/gatcha_types.h"
 #include "framework/player/inventory/inventory_types.h"
 #include "framework/player/online_rewards/online_rewards_types.h"
+#include "framework/player/navigation/player_navigation_types.h"
 #include "framework/player/profile/profile_types.h"
 #include "framework/player/progress/progress_types.h"
 #include "framework/player/quests/quests_types.h"
 #include "framework/player/shops/shops_types.h"
+#include "framework/player/social/social_types.h"
 #include "framework/player/store/store_types.h"
+#include "framework/player/tutorial/tutorial_types.h"
 #include "framework/startup/startup_types.h"
 #include "framework/tracking/tracking_types.h"
 
@@ -44,6 +48,10 @@ void RegisterFrameworkTypes() {
   RegisterStoreTypes();
   RegisterOnlineRewardsTypes();
   RegisterArenaTypes();
+  RegisterPlayerNavigationTypes();
+  RegisterPlayerSocialTypes();
+  RegisterPlayerTutorialTypes();
+  RegisterCollectTypes();
   RegisterOffersTypes();
   tracking::RegisterTrackingTypes();
 }
