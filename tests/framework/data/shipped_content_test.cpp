@@ -28,8 +28,8 @@
 #include "framework/startup/global_config.h"
 #include "framework/startup/profile_config.h"
 
-// Loads every shipped designer asset and follows every id one record gives for another. A new asset file fails
-// here until it is listed below with the references it makes.
+// Loads every designer asset, shipped alone and with the test content set over it, and follows every id one record
+// gives for another. A new asset file fails here until it is listed below with the references it makes.
 namespace test_shipped_content {
 
 using namespace orvix;  // NOLINT: the test reads every asset of the framework
@@ -448,36 +448,43 @@ class ShippedContent : public testing_support::FrameworkTest {
       EXPECT_TRUE(seen.insert(id).second) << "timer id used twice: " << id;
     }
   }
+
+  void CheckEverything() {
+    std::set<std::string> files;
+    for (const std::string& file : engine::content::List("GameAssets", ".json")) {
+      files.insert(std::filesystem::path(file).stem().string());
+    }
+    for (const auto& [name, load] : KnownAssets()) {
+      EXPECT_TRUE(files.contains(name)) << "no file for " << name;
+      EXPECT_TRUE(load()) << name << " does not load";
+      files.erase(name);
+    }
+    EXPECT_TRUE(files.empty()) << "an asset this test does not check: " << *files.begin();
+
+    Definitions();
+    Shops();
+    Items();
+    Unlocks();
+    Tracks();
+    Quests();
+    Packages();
+    OnlineRewards();
+    Navigations();
+    Invites();
+    Chests();
+    Gatcha();
+    Arena();
+    Achievements();
+    Layers();
+    TimerIds();
+  }
 };
 
-TEST_F(ShippedContent, EveryAssetLoadsAndEveryReferenceResolves) {
-  std::set<std::string> files;
-  for (const std::string& file : engine::content::List("GameAssets", ".json")) {
-    files.insert(std::filesystem::path(file).stem().string());
-  }
-  for (const auto& [name, load] : KnownAssets()) {
-    EXPECT_TRUE(files.contains(name)) << "no shipped file for " << name;
-    EXPECT_TRUE(load()) << name << " does not load";
-    files.erase(name);
-  }
-  EXPECT_TRUE(files.empty()) << "a shipped asset this test does not check: " << *files.begin();
-
-  Definitions();
-  Shops();
-  Items();
-  Unlocks();
-  Tracks();
-  Quests();
-  Packages();
-  OnlineRewards();
-  Navigations();
-  Invites();
-  Chests();
-  Gatcha();
-  Arena();
-  Achievements();
-  Layers();
-  TimerIds();
+TEST_F(ShippedContent, EveryShippedAssetLoadsAndEveryReferenceResolves) {
+  engine::content::SetRoots({testing_support::ShippedContent()});
+  CheckEverything();
 }
+
+TEST_F(ShippedContent, TheTestContentSetLoadsAndEveryReferenceResolves) { CheckEverything(); }
 
 }  // namespace test_shipped_content

@@ -242,8 +242,9 @@ TEST_F(ItemCatalogue, ARecordMadeFromAKindTakesItsSchema) {
 }
 
 // Pictures are checked against the built atlases, so a misspelt icon fails here.
-TEST_F(ItemCatalogue, ShippedCatalogueLoads) {
-  engine::content::SetRoots({"content", "built"});
+// The test content set's catalogue, with its icons checked against the built atlases.
+TEST_F(ItemCatalogue, TestCatalogueLoadsWithItsIcons) {
+  engine::content::SetRoots({testing_support::TestContentSet(), "content", "built"});
   engine::LoadSharedContent();
   ASSERT_TRUE(engine::HasSpriteLookup());
   orvix::ItemAsset& asset = Catalogue();
