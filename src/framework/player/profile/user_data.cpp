@@ -506,8 +506,13 @@ void UserData::OnRemoteDataSync(std::shared_ptr<remotedata::FirestoreUserData> r
     OnRemoteDataCreated(remoteData);
     return;
   }
-  profileId = document.ProfileId;
-  DirtyAndNotify({kProfile});
+  if (!document.ProfileId) {
+    // A document that never got a profile code takes the player's, or a new one.
+    WriteProfileId(remoteData, profileId.empty() ? StringExt::RandomAlphabetWithNumber(kProfileIdLength) : profileId);
+  } else {
+    profileId = *document.ProfileId;
+    DirtyAndNotify({kProfile});
+  }
   loginDay = document.LoginDay;
   for (const auto& [id, number] : *document.Stats) {
     StatData* plain = stats.Find(id);
@@ -543,13 +548,16 @@ void UserData::OnRemoteDataSync(std::shared_ptr<remotedata::FirestoreUserData> r
 
 void UserData::OnRemoteDataCreated(std::shared_ptr<remotedata::FirestoreUserData> remoteData) {
   if (!remoteData) return;
-  DocumentWrites writes(remoteData);
-  const std::string code = StringExt::RandomAlphabetWithNumber(kProfileIdLength);
+  WriteProfileId(remoteData, StringExt::RandomAlphabetWithNumber(kProfileIdLength));
+  FillDocument(*remoteData);
+}
+
+void UserData::WriteProfileId(const std::shared_ptr<remotedata::FirestoreUserData>& remoteData,
+                              const std::string& code) {
   profileId = code;
   DirtyAndNotify({kProfile});
   remoteData->ProfileId = code;
-  writes.Queue("ProfileId", code);
-  FillDocument(*remoteData);
+  DocumentWrites(remoteData).Queue("ProfileId", code);
 }
 
 void UserData::FillDocument(remotedata::FirestoreUserData& document) {

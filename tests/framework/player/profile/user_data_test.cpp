@@ -441,6 +441,31 @@ TEST_F(UserDataCloudTest, AnExistingDocumentIsTakenAndWhatItLacksIsWrittenBack) 
   EXPECT_EQ(stored["ProfileId"], Value("QW12ER"));
 }
 
+TEST_F(UserDataCloudTest, FieldsTheDocumentNeverGotAreFilledFromThePlayer) {
+  UserData::SetProfileId("MINE12");
+  UserData::SetStat(kLevel, StatValue(9));
+  // Only a login-day count: stats and attributes were never written, so the profile fills them as for a new one.
+  backend_.documents->Put(kDocument, ParseJson(R"({"LoginDay": 6})"));
+  ASSERT_TRUE(LoadDocument());
+  EXPECT_EQ(UserData::Stat(kLevel), StatValue(9)) << "kept, not taken from nothing";
+  Flush();
+  Value stored = Stored();
+  EXPECT_EQ(stored["Stats"][std::to_string(kLevel)], Value(9.0));
+  EXPECT_EQ(stored["Attributes"][std::to_string(kLanguage)], Value("English"));
+
+  // Maps stored empty are the document's own; a document without a profile code takes the player's.
+  UserData::Ins()->Save();
+  RestartPlayer();
+  UserData::Ins()->CreateRemoteUpdater();
+  backend_.documents->Put(kDocument, ParseJson(R"({"LoginDay": 6, "Stats": {}, "Attributes": {}})"));
+  const std::string code = UserData::ProfileId();
+  ASSERT_TRUE(LoadDocument());
+  EXPECT_EQ(UserData::ProfileId(), code);
+  EXPECT_EQ(UserData::LoginDay(), 6);
+  Flush();
+  EXPECT_EQ(Stored()["ProfileId"], Value(code));
+}
+
 TEST_F(UserDataCloudTest, ADocumentWithoutStatsIsFilledAsANewOne) {
   backend_.documents->Put(kDocument,
                           ParseJson(R"({"ProfileId": "OLD123", "LoginDay": 2, "Stats": null, "Attributes": {}})"));

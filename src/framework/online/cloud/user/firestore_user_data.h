@@ -32,9 +32,12 @@ class FirestoreUserData : public BaseFirestoreData {
 
   // A new document starts with the live login-day count, purchase count and season pass.
   void FillNew() override;
+  // A stored document read back: the fields it lacks stay none, so that each part tells a field never written
+  // from an empty one and fills it in.
+  void ReadFields(const engine::Value& fields) override;
 
   // The short profile code.
-  std::string ProfileId;
+  std::optional<std::string> ProfileId = std::string();
   std::int32_t LoginDay = 0;
   // Ids of the completed tutorials.
   std::optional<std::vector<std::int32_t>> TutorialPlayeds = std::vector<std::int32_t>{};
