@@ -513,7 +513,12 @@ void UserData::OnRemoteDataSync(std::shared_ptr<remotedata::FirestoreUserData> r
     profileId = *document.ProfileId;
     DirtyAndNotify({kProfile});
   }
-  loginDay = document.LoginDay;
+  if (document.LoginDay) {
+    loginDay = *document.LoginDay;
+  } else {
+    document.LoginDay = loginDay;
+    DocumentWrites(remoteData).Queue("LoginDay", loginDay);
+  }
   for (const auto& [id, number] : *document.Stats) {
     StatData* plain = stats.Find(id);
     if (plain && plain->sync) {

@@ -453,17 +453,20 @@ TEST_F(UserDataCloudTest, FieldsTheDocumentNeverGotAreFilledFromThePlayer) {
   EXPECT_EQ(stored["Stats"][std::to_string(kLevel)], Value(9.0));
   EXPECT_EQ(stored["Attributes"][std::to_string(kLanguage)], Value("English"));
 
-  // Maps stored empty are the document's own; a document without a profile code takes the player's.
+  // Maps stored empty are the document's own; a document without a profile code or a login-day count takes the
+  // player's.
   UserData::Ins()->Save();
   RestartPlayer();
   UserData::Ins()->CreateRemoteUpdater();
-  backend_.documents->Put(kDocument, ParseJson(R"({"LoginDay": 6, "Stats": {}, "Attributes": {}})"));
+  EXPECT_TRUE(Login());
+  backend_.documents->Put(kDocument, ParseJson(R"({"Stats": {}, "Attributes": {}})"));
   const std::string code = UserData::ProfileId();
   ASSERT_TRUE(LoadDocument());
   EXPECT_EQ(UserData::ProfileId(), code);
-  EXPECT_EQ(UserData::LoginDay(), 6);
+  EXPECT_EQ(UserData::LoginDay(), 1) << "not reset to none";
   Flush();
   EXPECT_EQ(Stored()["ProfileId"], Value(code));
+  EXPECT_EQ(Stored()["LoginDay"], Value(1));
 }
 
 TEST_F(UserDataCloudTest, ADocumentWithoutStatsIsFilledAsANewOne) {

@@ -55,6 +55,9 @@ void FirestoreUserData::FillNew() { FillNewUserDocument(*this); }
 
 void FirestoreUserData::ReadFields(const engine::Value& fields) {
   ProfileId.reset();
+  LoginDay.reset();
+  TotalPurchase.reset();
+  InviteCount.reset();
   TutorialPlayeds.reset();
   Currencies.reset();
   Stats.reset();
@@ -64,8 +67,8 @@ void FirestoreUserData::ReadFields(const engine::Value& fields) {
 }
 
 std::string FirestoreUserData::ToString() const {
-  return fmt::format("{0}|{1}|{2}|{3}|{4}|{5}", ProfileId.value_or(""), LoginDay, TotalPurchase, MapText(Currencies),
-                     MapText(Stats), MapText(Attributes));
+  return fmt::format("{0}|{1}|{2}|{3}|{4}|{5}", ProfileId.value_or(""), LoginDay.value_or(0), TotalPurchase.value_or(0),
+                     MapText(Currencies), MapText(Stats), MapText(Attributes));
 }
 
 }  // namespace orvix::remotedata

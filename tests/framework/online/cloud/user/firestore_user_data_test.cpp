@@ -89,10 +89,10 @@ TEST_F(FirestoreUserDataTest, ANewDocumentStartsFromTheLiveStateThePartsGive) {
   store_->Put(user_, ParseJson(R"({"LoginDay": 9})"));
   std::shared_ptr<FirestoreUserData> read = Load();
   EXPECT_EQ(read->LoginDay, 9);
-  EXPECT_EQ(read->TotalPurchase, 0);
+  EXPECT_FALSE(read->TotalPurchase);
   EXPECT_FALSE(read->Arena) << "a document without a season pass says so";
-  for (bool missing : {!read->ProfileId, !read->Currencies, !read->Stats, !read->Attributes, !read->TutorialPlayeds,
-                       !read->InviteRewardIds}) {
+  for (bool missing : {!read->ProfileId, !read->TotalPurchase, !read->InviteCount, !read->Currencies, !read->Stats,
+                       !read->Attributes, !read->TutorialPlayeds, !read->InviteRewardIds}) {
     EXPECT_TRUE(missing) << "a field never written reads as none, not as empty";
   }
   EXPECT_EQ(read->ToString(), "|9|0|||");
