@@ -266,7 +266,8 @@ engine::Task<void> CoreHandler::RunLogin() {
   } done{engine::Handle<CoreHandler>(*this)};
   co_await SynchronizableTime::CacheTimes(UserData::UserId());
   co_await UserData::UpdateLogin();
-  PrepareForNextDayLogin();
+  // A login that ends while the app is paused leaves the timer to the resume.
+  if (!paused_) PrepareForNextDayLogin();
   GlobalConfig* config = GlobalConfig::Ins();
   if (config && config->VerboseLog()) engine::LogInfo("Login {} - {}", UserData::ProfileId(), UserData::UserId());
 }
@@ -283,6 +284,7 @@ void CoreHandler::PrepareForNextDayLogin() {
 }
 
 void CoreHandler::OnAppPause(bool paused) {
+  paused_ = paused;
   if (paused) {
     if (nextDayLoginCall) nextDayLoginCall.Kill();
     nextDayLoginCall = engine::Tween();

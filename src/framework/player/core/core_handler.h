@@ -75,6 +75,7 @@ class CoreHandler : public SingletonComponent<CoreHandler> {
 
   bool initialized_ = false;
   bool loggingIn_ = false;
+  bool paused_ = false;
 };
 
 }  // namespace orvix

@@ -160,11 +160,15 @@ TEST_F(DailyLoginTest, NoLoginRunsBeforeInitOrWhileAnotherIsRunning) {
   hub_->OnAppPause(false);
   engine::Task<void> second = hub_->DoLogin();
   EXPECT_TRUE(second.IsDone());
+  hub_->OnAppPause(true);
   Frame(10);
   ASSERT_TRUE(login.IsDone() && !login.Failed());
   EXPECT_FALSE(hub_->LoggingIn());
   EXPECT_EQ(logins_, std::vector<bool>{true});
   EXPECT_EQ(UserData::LoginDay(), 1);
+  EXPECT_FALSE(hub_->nextDayLoginCall) << "ended while paused: the resume arms the timer";
+  hub_->OnAppPause(false);
+  EXPECT_TRUE(hub_->nextDayLoginCall);
 }
 
 TEST_F(DailyLoginTest, AHubLoginAfterAFailedDeadlinePushOnlyPushesAgain) {
