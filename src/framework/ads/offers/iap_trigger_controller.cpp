@@ -7,7 +7,6 @@
 #include "framework/ads/offers/iap_trigger_listener.h"
 #include "framework/data/packages/iap_package_asset.h"
 #include "framework/foundation/collections/list_edits.h"
-#include "framework/player/core/core_handler.h"
 #include "framework/player/currency/user_currency.h"
 #include "framework/player/profile/user_data.h"
 
@@ -20,16 +19,6 @@ std::int32_t PlayerStat(int statId) { return UserData::Stat(statId).AsInt(); }
 }  // namespace
 
 void IAPTriggerController::Reflect(engine::TypeInfo<IAPTriggerController>& type) { type.Base<engine::Component>(); }
-
-void IAPTriggerController::OnCreate() {
-  engine::Handle<IAPTriggerController> self(*this);
-  CoreHandler::SetTriggerActionListener([self](ActionData action, std::int64_t value) {
-    if (IAPTriggerController* controller = self.Get()) controller->OnUserAction(action, value);
-  });
-  CoreHandler::SetEnterLocationListener([self](int locationId) {
-    if (IAPTriggerController* controller = self.Get()) controller->OnEnterLocation(locationId);
-  });
-}
 
 void IAPTriggerController::Init() {
   actionTriggerDatas.clear();

@@ -19,15 +19,13 @@ class IAPTriggerListener;
 // Puts in-store packages in front of the player. It counts the game actions each offer trigger of the package
 // asset listens to; a trigger whose count is reached waits at its screen location, and entering that location
 // with the trigger's conditions holding offers one of its packages, drawn at random, to every listener. The
-// counts last for one run of the app. The action hub drives it: once made, the controller holds the hub's slots
-// for game actions (after the quests) and for entered locations, and the hub's creation runs Init.
+// counts last for one run of the app. The action hub drives it: it hands over every game action after the quests
+// have counted it, and every entered location, and its creation runs Init.
 class IAPTriggerController : public SingletonComponent<IAPTriggerController> {
  public:
   using TriggerList = std::vector<std::shared_ptr<IAPTriggerData>>;
 
   static void Reflect(engine::TypeInfo<IAPTriggerController>& type);
-
-  void OnCreate() override;
 
   // Builds the counts afresh from the package asset's triggers, in designer order.
   void Init();

@@ -53,7 +53,7 @@ class BaseFirestoreData : public BaseRemoteData {
   // The record's document fields: every field its class lists.
   engine::Value Fields() const;
   // Reads the record's fields from a document; members the class does not list are left aside.
-  void ReadFields(const engine::Value& fields);
+  virtual void ReadFields(const engine::Value& fields);
 
   engine::OrderedMap<std::string, engine::Value> requests;
 

@@ -18,6 +18,7 @@
 #include "framework/foundation/scene/tick_interval.h"
 #include "framework/online/cloud/remote_data_manager.h"
 #include "framework/online/timers/synchronizable_time.h"
+#include "framework/panels/collect/collecting_manager.h"
 #include "framework/player/arena/user_arena.h"
 #include "framework/player/currency/user_currency.h"
 #include "framework/player/gatcha/user_gatcha.h"
@@ -48,10 +49,6 @@ class StatWatch {
 struct HubState {
   engine::Event<ActionData> onGameActionEvent;
   engine::Event<bool> onLoginEvent;
-  engine::Event<> onInitWired;
-  CoreHandler::ActionListener questListener;
-  CoreHandler::ActionListener triggerListener;
-  std::function<void(int)> enterLocationListener;
   std::vector<std::unique_ptr<StatWatch>> watches;
   float scaleFactor = 1;
 };
@@ -83,14 +80,8 @@ void CoreHandler::Reflect(engine::TypeInfo<CoreHandler>& type) { (void)type; }
 
 engine::Event<ActionData>& CoreHandler::OnGameActionEvent() { return Hub().onGameActionEvent; }
 engine::Event<bool>& CoreHandler::OnLoginEvent() { return Hub().onLoginEvent; }
-engine::Event<>& CoreHandler::OnInitWired() { return Hub().onInitWired; }
 float CoreHandler::ScaleFactor() { return Hub().scaleFactor; }
 void CoreHandler::SetScaleFactor(float factor) { Hub().scaleFactor = factor; }
-void CoreHandler::SetQuestActionListener(ActionListener listener) { Hub().questListener = std::move(listener); }
-void CoreHandler::SetTriggerActionListener(ActionListener listener) { Hub().triggerListener = std::move(listener); }
-void CoreHandler::SetEnterLocationListener(std::function<void(int)> listener) {
-  Hub().enterLocationListener = std::move(listener);
-}
 
 void CoreHandler::OnCreate() {
   IAPTriggerController::Ins()->Init();
@@ -123,7 +114,6 @@ void CoreHandler::Init() {
   // first change on.
   UserProgress::Ins();
   UserArena::Ins();
-  // Loading the quests puts them first in line for every game action from here on.
   UserQuest::Ins();
 
   if (LayerAsset* layers = LayerAsset::Ins()) {
@@ -153,18 +143,20 @@ void CoreHandler::Init() {
       }
     }
   }
-  OnInitWired().Raise();
+  // The quest drawer of the UI kit is set up here, before the collect registry.
+  if (CollectingManager* registry = CollectingManager::Ins()) registry->Init();
+  // The invite-link check of the online services runs here, after the collect registry.
+  initialized_ = true;
 }
 
 void CoreHandler::DoAction(ActionData action, std::int64_t value) {
-  HubState& state = Hub();
-  if (state.questListener) state.questListener(action, value);
-  if (state.triggerListener) state.triggerListener(action, value);
-  state.onGameActionEvent.Raise(action);
+  UserQuest::DoAction(action, value);
+  if (IAPTriggerController* triggers = IAPTriggerController::Ins()) triggers->OnUserAction(action, value);
+  Hub().onGameActionEvent.Raise(action);
 }
 
 void CoreHandler::EnterLocation(int locationId) {
-  if (Hub().enterLocationListener) Hub().enterLocationListener(locationId);
+  if (IAPTriggerController* triggers = IAPTriggerController::Ins()) triggers->OnEnterLocation(locationId);
 }
 
 void CoreHandler::ExitLocation(int) {}
@@ -260,9 +252,22 @@ void CoreHandler::UpdatePremiumPassiveProgress(const StatProgressGroupDetail& tr
 }
 
 engine::Task<void> CoreHandler::DoLogin() {
+  if (!initialized_ || loggingIn_) return engine::Task<void>::FromResult();
+  return RunLogin();
+}
+
+engine::Task<void> CoreHandler::RunLogin() {
+  loggingIn_ = true;
+  struct Done {
+    engine::Handle<CoreHandler> hub;
+    ~Done() {
+      if (hub) hub.Get()->loggingIn_ = false;
+    }
+  } done{engine::Handle<CoreHandler>(*this)};
   co_await SynchronizableTime::CacheTimes(UserData::UserId());
   co_await UserData::UpdateLogin();
-  PrepareForNextDayLogin();
+  // A login that ends while the app is paused leaves the timer to the resume.
+  if (!paused_) PrepareForNextDayLogin();
   GlobalConfig* config = GlobalConfig::Ins();
   if (config && config->VerboseLog()) engine::LogInfo("Login {} - {}", UserData::ProfileId(), UserData::UserId());
 }
@@ -279,6 +284,7 @@ void CoreHandler::PrepareForNextDayLogin() {
 }
 
 void CoreHandler::OnAppPause(bool paused) {
+  paused_ = paused;
   if (paused) {
     if (nextDayLoginCall) nextDayLoginCall.Kill();
     nextDayLoginCall = engine::Tween();

@@ -30,27 +30,21 @@ class CoreHandler : public SingletonComponent<CoreHandler> {
 
   // Wires the player state together; once, before the first DoLogin.
   void Init();
-  // One login: server deadlines cached, new day decided, every part refreshed, the next-day timer armed.
+  // One login: server deadlines cached, new day decided, every part refreshed, the next-day timer armed. A login
+  // asked for before Init, or while another runs, does nothing: a day is never counted twice or lost.
   engine::Task<void> DoLogin();
+  bool Initialized() const { return initialized_; }
+  bool LoggingIn() const { return loggingIn_; }
   // (Re)arms the next-day timer for the time left to the deadline plus kGapLoginTime, in real time.
   void PrepareForNextDayLogin();
 
+  // Delivers the action to the quests, then the offer triggers, then OnGameActionEvent. A listener that throws
+  // stops the delivery, and the error reaches the caller.
   static void DoAction(ActionData action, std::int64_t value);
   static void EnterLocation(int locationId);
   static void ExitLocation(int locationId);
   // The login refresh of every player part; heard on the profile's login event.
   static void UpdateLogin(bool newDay);
-
-  // The two listeners that come before OnGameActionEvent, installed by the quests and by the offer triggers when
-  // they start: DoAction calls the quests, then the triggers, then raises the event. An empty slot is passed over.
-  using ActionListener = std::function<void(ActionData action, std::int64_t value)>;
-  static void SetQuestActionListener(ActionListener listener);
-  static void SetTriggerActionListener(ActionListener listener);
-  // Where EnterLocation sends the location id: installed by the offer triggers.
-  static void SetEnterLocationListener(std::function<void(int locationId)> listener);
-  // Raised once at the end of Init, for the wiring of parts that live outside the player state: the quest
-  // drawer, the collect registry and the invite check subscribe here, in that order.
-  static engine::Event<>& OnInitWired();
 
   // The unlock rule and the track handlers; Init subscribes them to the stats they watch.
   static void UpdateUnlockCondition(int statId);
@@ -77,6 +71,11 @@ class CoreHandler : public SingletonComponent<CoreHandler> {
   static void RefreshSameDay(const std::shared_ptr<UserStore>& store);
   // Subscribes one run of `handler` to the profile scope of the stat, and runs it at once.
   static void Watch(int statId, std::function<void()> handler);
+  engine::Task<void> RunLogin();
+
+  bool initialized_ = false;
+  bool loggingIn_ = false;
+  bool paused_ = false;
 };
 
 }  // namespace orvix

@@ -10,9 +10,9 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "framework/data/definitions/game_definition_asset.h"
-#include "framework/player/currency/currency_tracking.h"
 #include "framework/player/currency/user_currency.h"
 #include "framework/player/profile/user_data.h"
+#include "framework/tracking/tracking_manager.h"
 
 namespace orvix {
 namespace {
@@ -121,10 +121,10 @@ void Currency::AddValue(double value, bool forceSave, UnitApplyType applyType) {
   const auto change = engine::SaturatingCast<std::int64_t>(modifier);
   if (modifier < 0) {
     if (part) part->NotifyCurrencyUsed(*this, applyType);
-    CurrencyTracking::ReportSpend(change, name, "");
+    tracking::TrackingManager::OnSpendCurrency(change, name, "");
   } else if (modifier > 0) {
     if (part) part->NotifCurrencyAdded(*this, applyType);
-    CurrencyTracking::ReportEarn(change, name, "");
+    tracking::TrackingManager::OnEarnCurrency(change, name, "");
   }
   if (forceSave && part) part->Save();
 }

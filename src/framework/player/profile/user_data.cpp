@@ -506,9 +506,19 @@ void UserData::OnRemoteDataSync(std::shared_ptr<remotedata::FirestoreUserData> r
     OnRemoteDataCreated(remoteData);
     return;
   }
-  profileId = document.ProfileId;
-  DirtyAndNotify({kProfile});
-  loginDay = document.LoginDay;
+  if (!document.ProfileId) {
+    // A document that never got a profile code takes the player's, or a new one.
+    WriteProfileId(remoteData, profileId.empty() ? StringExt::RandomAlphabetWithNumber(kProfileIdLength) : profileId);
+  } else {
+    profileId = *document.ProfileId;
+    DirtyAndNotify({kProfile});
+  }
+  if (document.LoginDay) {
+    loginDay = *document.LoginDay;
+  } else {
+    document.LoginDay = loginDay;
+    DocumentWrites(remoteData).Queue("LoginDay", loginDay);
+  }
   for (const auto& [id, number] : *document.Stats) {
     StatData* plain = stats.Find(id);
     if (plain && plain->sync) {
@@ -543,13 +553,16 @@ void UserData::OnRemoteDataSync(std::shared_ptr<remotedata::FirestoreUserData> r
 
 void UserData::OnRemoteDataCreated(std::shared_ptr<remotedata::FirestoreUserData> remoteData) {
   if (!remoteData) return;
-  DocumentWrites writes(remoteData);
-  const std::string code = StringExt::RandomAlphabetWithNumber(kProfileIdLength);
+  WriteProfileId(remoteData, StringExt::RandomAlphabetWithNumber(kProfileIdLength));
+  FillDocument(*remoteData);
+}
+
+void UserData::WriteProfileId(const std::shared_ptr<remotedata::FirestoreUserData>& remoteData,
+                              const std::string& code) {
   profileId = code;
   DirtyAndNotify({kProfile});
   remoteData->ProfileId = code;
-  writes.Queue("ProfileId", code);
-  FillDocument(*remoteData);
+  DocumentWrites(remoteData).Queue("ProfileId", code);
 }
 
 void UserData::FillDocument(remotedata::FirestoreUserData& document) {

@@ -166,6 +166,8 @@ class UserData : public RemotableUserData<remotedata::FirestoreUserData> {
   void SetValue(int id, AttributeData& attribute, const V& value);
 
   engine::Task<> PushNextDay(std::string userId);
+  // Makes the code the player's profile id and the document's, and queues it.
+  void WriteProfileId(const std::shared_ptr<remotedata::FirestoreUserData>& remoteData, const std::string& code);
   // Every synchronised stat and text attribute into the document's maps, queued one path each.
   void FillDocument(remotedata::FirestoreUserData& document);
 };

@@ -186,8 +186,6 @@ void UserQuest::RemoveQuestsOfGroup(int groupId) {
 }
 
 void UserQuest::OnLoad() {
-  // The hub hands every game action to the quests before anyone else.
-  CoreHandler::SetQuestActionListener([](ActionData action, std::int64_t value) { DoAction(action, value); });
   UserQuestBase::OnLoad();
   for (const auto& [detailId, quest] : datas) {
     int statId = quest->StatRequire().statId;

@@ -97,7 +97,7 @@ void UserSocialData::OnRemoteDataSync(std::shared_ptr<FirestoreUserData> remoteD
   if (!remoteData) return;
   // A document that never held a link leaves the one made on this device.
   if (remoteData->InviteLink) inviteLink = *remoteData->InviteLink;
-  inviteCount = remoteData->InviteCount;
+  if (remoteData->InviteCount) inviteCount = *remoteData->InviteCount;
 }
 
 }  // namespace orvix

@@ -326,7 +326,13 @@ void UserStore::OnRemoteDataSync(std::shared_ptr<remotedata::FirestoreUserData> 
     OnRemoteDataCreated(remoteData);
     return;
   }
-  totalBuy = remoteData->TotalPurchase;
+  if (remoteData->TotalPurchase) {
+    totalBuy = *remoteData->TotalPurchase;
+  } else {
+    // A count never written is the player's own, not none bought.
+    remoteData->TotalPurchase = totalBuy;
+    DocumentWrites(remoteData).Queue(kTotalPurchase, totalBuy);
+  }
   for (const auto& [key, record] : *remoteData->Stores) ReadStore(record);
 }
 

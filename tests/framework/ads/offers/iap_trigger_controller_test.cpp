@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -15,6 +16,7 @@
 #include "framework/player/currency/user_currency.h"
 #include "framework/player/player_fixture.h"
 #include "framework/player/profile/user_data.h"
+#include "framework/player/quests/user_quest.h"
 #include "logged_errors.h"
 
 namespace orvix {
@@ -45,6 +47,12 @@ class OfferLog : public IAPTriggerListener {
   bool fail = false;
   // The location to enter again from within the next offer, as a popup marking that location would.
   int reenter = 0;
+};
+
+// Runs a check when the scope it is bound to is told.
+struct QuestWatch {
+  std::function<void()> check;
+  void Heard(BaseUserData&) { check(); }
 };
 
 class IAPTriggerControllerTest : public player_test::PlayerTest {
@@ -339,15 +347,23 @@ TEST_F(IAPTriggerControllerTest, EnteringTheLocationAgainWhileAnOfferIsPresented
 TEST_F(IAPTriggerControllerTest, TheHubCountsActionsAfterTheQuestsAndBeforeItsEvent) {
   IAPTriggerController& controller = WithTriggers(R"([{"name": "t", "locationId": 5003, "frequences": 2,
       "actions": [71], "nonTargetedPackageIds": [{"id": 11}]}])");
+  // A quest that counts the same action: its group's scope is told as soon as the quest has counted it.
+  WriteContent("GameAssets/QuestAsset.json", R"({"groups": [{"id": 4001, "name": "G"}], "datas": [
+      {"id": 4101, "name": "Q", "groupId": 4001,
+       "require": {"action": {"id": 71, "actionParams": [{}, {}, {}]}, "count": 5}}]})");
   OfferLog& log = AddListener();
-  std::vector<int> seen;
-  CoreHandler::SetQuestActionListener(
-      [&](ActionData, std::int64_t) { seen.push_back(controller.triggerDatas.at(0)->progress); });
-  CoreHandler::OnGameActionEvent().Add([&](ActionData) { seen.push_back(controller.triggerDatas.at(0)->progress); });
+  std::vector<std::string> seen;
+  auto note = [&](const std::string& who) {
+    seen.push_back(who + " " + std::to_string(UserQuest::Ins()->Find(4101)->progress.value) + "/" +
+                   std::to_string(controller.triggerDatas.at(0)->progress));
+  };
+  CoreHandler::OnGameActionEvent().Add([&](ActionData) { note("event"); });
+  QuestWatch watch{[&] { note("quests"); }};
+  UserQuest::Ins()->Subscribe("4001", BaseUserData::Handler::Bind(watch, &QuestWatch::Heard), false);
 
   CoreHandler::DoAction(ActionData(kWin), 1);
   CoreHandler::DoAction(ActionData(kWin), 1);
-  EXPECT_EQ(seen, (std::vector<int>{0, 1, 1, 2}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"quests 1/0", "event 1/1", "quests 2/1", "event 2/2"}));
   CoreHandler::EnterLocation(kHome);
   EXPECT_TRUE(log.offered.empty());
   CoreHandler::EnterLocation(kShop);

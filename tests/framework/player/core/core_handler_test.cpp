@@ -6,13 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "framework/ads/offers/iap_trigger_controller.h"
 #include "framework/data/actions/action_definition.h"
 #include "framework/data/layers/layer_helper.h"
+#include "framework/panels/collect/collecting_manager.h"
 #include "framework/player/currency/user_currency.h"
 #include "framework/player/hub_fixture.h"
 #include "framework/player/inventory/user_inventory.h"
 #include "framework/player/profile/user_data.h"
 #include "framework/player/progress/user_progress.h"
+#include "framework/player/quests/user_quest.h"
 
 namespace player_test {
 namespace {
@@ -25,7 +28,16 @@ using orvix::UnitApplyType;
 using orvix::UserData;
 using orvix::UserInventory;
 using orvix::UserProgress;
+using orvix::UserQuest;
 using Ids = std::vector<std::int32_t>;
+
+// Fails on every notification of the scope it is bound to, while `on`.
+struct Failing {
+  void Heard(orvix::BaseUserData&) {
+    if (on) throw std::runtime_error("broken quest");
+  }
+  bool on = true;
+};
 
 class CoreHandlerTest : public HubTest {
  protected:
@@ -44,34 +56,34 @@ class CoreHandlerTest : public HubTest {
   std::vector<std::string> heard_;
 };
 
-TEST_F(CoreHandlerTest, AnActionReachesTheQuestsThenTheTriggersThenTheEvent) {
-  CoreHandler::SetQuestActionListener([this](ActionData action, std::int64_t value) {
-    heard_.push_back("quests " + Text(action) + " " + std::to_string(value));
-  });
-  CoreHandler::SetTriggerActionListener([this](ActionData action, std::int64_t value) {
-    heard_.push_back("triggers " + Text(action) + " " + std::to_string(value));
-  });
-  CoreHandler::DoAction(ActionDefinition::CompleteQuestAction(4001), 1);
-  EXPECT_EQ(heard_,
-            (std::vector<std::string>{"quests 245162442/4001 1", "triggers 245162442/4001 1", "event 245162442/4001"}));
+TEST_F(CoreHandlerTest, AQuestThatFailsOnAnActionStopsItBeforeTheTriggersAndTheEvent) {
+  WriteContent("GameAssets/QuestAsset.json", R"({"groups": [{"id": 4001, "name": "G"}], "datas": [
+      {"id": 4101, "name": "Q", "groupId": 4001,
+       "require": {"action": {"id": 71, "actionParams": [{}, {}, {}]}, "count": 5}}]})");
+  WriteContent("GameAssets/IAPPackageAsset.json", R"({"triggers": [{"name": "t", "locationId": 5003,
+      "frequences": 9, "actions": [71], "nonTargetedPackageIds": [{"id": 11}]}]})");
+  orvix::IAPTriggerController::Ins()->Init();
+  Failing failing;
+  UserQuest::Ins()->Subscribe("4001", orvix::BaseUserData::Handler::Bind(failing, &Failing::Heard), false);
 
-  // A listener that fails stops the delivery and reaches the caller.
-  heard_.clear();
-  CoreHandler::SetQuestActionListener([](ActionData, std::int64_t) { throw std::runtime_error("broken quest"); });
-  EXPECT_THROW(CoreHandler::DoAction(ActionDefinition::LoginDayAction(), 1), std::runtime_error);
+  EXPECT_THROW(CoreHandler::DoAction(ActionData(71), 1), std::runtime_error);
+  EXPECT_EQ(UserQuest::Ins()->Find(4101)->progress.value, 1) << "the quest counted it";
+  EXPECT_EQ(orvix::IAPTriggerController::Ins()->triggerDatas.at(0)->progress, 0);
   EXPECT_TRUE(heard_.empty());
-
-  std::vector<int> entered;
-  CoreHandler::SetEnterLocationListener([&entered](int location) { entered.push_back(location); });
-  CoreHandler::EnterLocation(12);
-  CoreHandler::ExitLocation(12);
-  EXPECT_EQ(entered, std::vector<int>{12});
+  failing.on = false;
+  CoreHandler::DoAction(ActionData(71), 1);
+  EXPECT_EQ(orvix::IAPTriggerController::Ins()->triggerDatas.at(0)->progress, 1);
+  EXPECT_EQ(heard_, std::vector<std::string>{"event 71/-1"});
 }
 
 TEST_F(CoreHandlerTest, CurrencyChangesBecomeUseAndGainActionsOfTheirWholeActualChange) {
+  // Two quests add up the values of the coins' gain and use actions.
+  WriteContent("GameAssets/QuestAsset.json", R"({"groups": [{"id": 4001, "name": "G"}], "datas": [
+      {"id": 4101, "name": "Gain", "groupId": 4001, "require": {"action": {"id": 1980997797,
+       "actionParams": [{"type": "Currency", "content": 1001}, {}, {}]}, "count": 100000}},
+      {"id": 4102, "name": "Use", "groupId": 4001, "require": {"action": {"id": 1980997796,
+       "actionParams": [{"type": "Currency", "content": 1001}, {}, {}]}, "count": 100000}}]})");
   Init();
-  std::vector<std::int64_t> values;
-  CoreHandler::SetQuestActionListener([&values](ActionData, std::int64_t value) { values.push_back(value); });
   std::shared_ptr<orvix::Currency> coin = orvix::UserCurrency::Get(1001);
   coin->AddValue(2.7, false, UnitApplyType::Bundle);
   coin->AddValue(-50.5, false, UnitApplyType::Single);
@@ -80,7 +92,8 @@ TEST_F(CoreHandlerTest, CurrencyChangesBecomeUseAndGainActionsOfTheirWholeActual
   coin->AddValue(-3, false, UnitApplyType::Single);  // nothing left to take
   EXPECT_EQ(heard_,
             (std::vector<std::string>{"event 1980997797/1001", "event 1980997796/1001", "event 1980997797/1001"}));
-  EXPECT_EQ(values, (std::vector<std::int64_t>{2, 50, 947}));
+  EXPECT_EQ(UserQuest::Ins()->Find(4101)->progress.value, 2 + 947);
+  EXPECT_EQ(UserQuest::Ins()->Find(4102)->progress.value, 50);
 }
 
 TEST_F(CoreHandlerTest, InitRunsEveryWatchOnceAndTheUnlockRuleFollowsTheStat) {
@@ -91,11 +104,8 @@ TEST_F(CoreHandlerTest, InitRunsEveryWatchOnceAndTheUnlockRuleFollowsTheStat) {
     for (const auto& item : items) ids.push_back(item->Id());
     unlockedLists.push_back(ids);
   });
-  int wired = 0;
-  CoreHandler::OnInitWired().Add([&wired] { ++wired; });
 
   Init();
-  EXPECT_EQ(wired, 1);
   EXPECT_EQ(orvix::LayerHelper::GetActiveLayer(7)->id, 6501);
   EXPECT_FALSE(Locked(3001));
   EXPECT_TRUE(Locked(3002));
@@ -114,6 +124,19 @@ TEST_F(CoreHandlerTest, InitRunsEveryWatchOnceAndTheUnlockRuleFollowsTheStat) {
   UserData::SetStat(8, StatValue(5));
   EXPECT_FALSE(Locked(3003));
   EXPECT_TRUE(Locked(3004));
+}
+
+TEST_F(CoreHandlerTest, InitHooksTheCollectRegistryToTheGainsOnce) {
+  std::shared_ptr<orvix::Currency> coin = orvix::UserCurrency::Get(1001);
+  coin->AddValue(5, false, UnitApplyType::Single);
+  orvix::CollectingManager* registry = orvix::CollectingManager::Ins();
+  EXPECT_EQ(registry->FindCurrency(1001, false), nullptr) << "not before Init";
+  Init();
+  coin->AddValue(7, false, UnitApplyType::Single);
+  registry->Init();
+  coin->AddValue(3, false, UnitApplyType::Single);
+  ASSERT_NE(registry->FindCurrency(1001, false), nullptr);
+  EXPECT_EQ(registry->FindCurrency(1001, false)->amount, 10) << "filed once a gain";
 }
 
 TEST_F(CoreHandlerTest, APassiveTrackLevelsUpOnlyPastTheNextRequirementAndCarriesTheSurplus) {

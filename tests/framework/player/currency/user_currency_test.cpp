@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "framework/player/currency/currency_tracking.h"
 #include "framework/player/player_fixture.h"
 #include "framework/player/profile/user_data.h"
+#include "framework/tracking/recording_vendor.h"
+#include "framework/tracking/tracking_event.h"
+#include "framework/tracking/tracking_manager.h"
 
 namespace orvix {
 namespace {
@@ -34,13 +36,11 @@ class UserCurrencyTest : public player_test::PlayerTest {
  protected:
   void SetUp() override {
     PlayerTest::SetUp();
-    CurrencyTracking::Hooks().onSpendCurrency = [this](std::int64_t value, const std::string& name,
-                                                       const std::string&) {
-      reports_.push_back(name + " " + std::to_string(value));
-    };
-    CurrencyTracking::Hooks().onEarnCurrency = [this](std::int64_t value, const std::string& name, const std::string&) {
-      reports_.push_back(name + " +" + std::to_string(value));
-    };
+    // The spends and gains are read from what reaches an analytics sink.
+    tracking::RegisterTestVendors();
+    WriteContent("GameAssets/ThirdPartyConfig.json",
+                 R"({"trackingConfig": {"vendors": [{"id": 1, "className": "RecordingVendor"}]}})");
+    tracking::TrackingManager::Init();
   }
   void UseOwnCurrencies(const char* definitions = kCurrencies) {
     WriteContent("GameAssets/GameDefinitionAsset.json", definitions);
@@ -58,7 +58,23 @@ class UserCurrencyTest : public player_test::PlayerTest {
     Frame(10);
   }
 
-  std::vector<std::string> reports_;
+  // "Coin -5" for a spend, "Coin +5" for a gain, in the order the sink got them.
+  static std::vector<std::string> Reports() {
+    std::vector<std::string> reports;
+    for (const auto& sent : Sink().events) {
+      const engine::Value* value = sent->contents.Find("value");
+      const engine::Value* name = sent->contents.Find("virtual_currency_name");
+      if (!value || !name) continue;
+      const bool spent = sent->Name() == "spend_virtual_currency";
+      if (!spent && sent->Name() != "earn_virtual_currency") continue;
+      reports.push_back(name->AsString() + (spent ? " " : " +") + std::to_string(value->AsInt()));
+    }
+    return reports;
+  }
+  static void ClearReports() { Sink().events.clear(); }
+  static tracking::RecordingVendor& Sink() {
+    return dynamic_cast<tracking::RecordingVendor&>(*tracking::TrackingManager::Ins()->Vendors().at(0));
+  }
   std::vector<std::string> events_;
 };
 
@@ -102,7 +118,7 @@ TEST_F(UserCurrencyTest, ChangesAreClampedAndOnlyRealOnesAreReported) {
   for (const Case& c : cases) {
     coin->SetValue(c.start);
     events_.clear();
-    reports_.clear();
+    ClearReports();
     heard.clear();
     coin->SetNewValueChanged(false);
     UserCurrency::Ins()->dirty = true;
@@ -111,7 +127,7 @@ TEST_F(UserCurrencyTest, ChangesAreClampedAndOnlyRealOnesAreReported) {
     EXPECT_NEAR(coin->Modifier(), c.modifier, 1e-9);
     EXPECT_DOUBLE_EQ(coin->LastValue(), c.start);
     EXPECT_EQ(events_, c.events);
-    EXPECT_EQ(reports_, c.reports);
+    EXPECT_EQ(Reports(), c.reports);
     // Even a change the bounds absorb tells the widgets and honours the save.
     EXPECT_EQ(heard.size(), 1u);
     EXPECT_TRUE(coin->NewValueChanged());
@@ -181,7 +197,7 @@ TEST_F(UserCurrencyTest, ARegrowthStepCountsWholePeriodsSinceThePassedDeadline) 
     EXPECT_NEAR(SecondsToDeadline(*life), c.nextIn, 1) << c.lives << " lives, " << c.passedBy << " s past";
   }
   EXPECT_TRUE(events_.empty()) << "regrowth is no gain";
-  EXPECT_TRUE(reports_.empty());
+  EXPECT_TRUE(Reports().empty());
 }
 
 TEST_F(UserCurrencyTest, LivesRegrowAcrossARestart) {

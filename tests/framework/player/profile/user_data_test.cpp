@@ -441,6 +441,34 @@ TEST_F(UserDataCloudTest, AnExistingDocumentIsTakenAndWhatItLacksIsWrittenBack) 
   EXPECT_EQ(stored["ProfileId"], Value("QW12ER"));
 }
 
+TEST_F(UserDataCloudTest, FieldsTheDocumentNeverGotAreFilledFromThePlayer) {
+  UserData::SetProfileId("MINE12");
+  UserData::SetStat(kLevel, StatValue(9));
+  // Only a login-day count: stats and attributes were never written, so the profile fills them as for a new one.
+  backend_.documents->Put(kDocument, ParseJson(R"({"LoginDay": 6})"));
+  ASSERT_TRUE(LoadDocument());
+  EXPECT_EQ(UserData::Stat(kLevel), StatValue(9)) << "kept, not taken from nothing";
+  Flush();
+  Value stored = Stored();
+  EXPECT_EQ(stored["Stats"][std::to_string(kLevel)], Value(9.0));
+  EXPECT_EQ(stored["Attributes"][std::to_string(kLanguage)], Value("English"));
+
+  // Maps stored empty are the document's own; a document without a profile code or a login-day count takes the
+  // player's.
+  UserData::Ins()->Save();
+  RestartPlayer();
+  UserData::Ins()->CreateRemoteUpdater();
+  EXPECT_TRUE(Login());
+  backend_.documents->Put(kDocument, ParseJson(R"({"Stats": {}, "Attributes": {}})"));
+  const std::string code = UserData::ProfileId();
+  ASSERT_TRUE(LoadDocument());
+  EXPECT_EQ(UserData::ProfileId(), code);
+  EXPECT_EQ(UserData::LoginDay(), 1) << "not reset to none";
+  Flush();
+  EXPECT_EQ(Stored()["ProfileId"], Value(code));
+  EXPECT_EQ(Stored()["LoginDay"], Value(1));
+}
+
 TEST_F(UserDataCloudTest, ADocumentWithoutStatsIsFilledAsANewOne) {
   backend_.documents->Put(kDocument,
                           ParseJson(R"({"ProfileId": "OLD123", "LoginDay": 2, "Stats": null, "Attributes": {}})"));

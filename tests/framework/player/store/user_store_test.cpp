@@ -305,5 +305,16 @@ TEST_F(UserStoreTest, AnExistingDocumentSetsTheCountTheGroupsAndThePackagesItHol
   EXPECT_EQ(part->FindGroup(5888), nullptr);
 }
 
+TEST_F(UserStoreTest, ADocumentThatNeverGotThePurchaseCountTakesThePlayers) {
+  UseCloud(true);
+  RestartPlayer();
+  Part()->totalBuy = 2;
+  backend_.documents->Put(kDocument, ParseJson(R"({"Stores": {}})"));
+  Bind();
+  EXPECT_EQ(Part()->TotalBuy(), 2) << "not taken as none bought";
+  Flush();
+  EXPECT_EQ(Stored()["TotalPurchase"], Value(2));
+}
+
 }  // namespace
 }  // namespace orvix

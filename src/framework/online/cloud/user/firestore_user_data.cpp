@@ -53,9 +53,22 @@ void FirestoreUserData::Reflect(engine::TypeInfo<FirestoreUserData>& type) {
 
 void FirestoreUserData::FillNew() { FillNewUserDocument(*this); }
 
+void FirestoreUserData::ReadFields(const engine::Value& fields) {
+  ProfileId.reset();
+  LoginDay.reset();
+  TotalPurchase.reset();
+  InviteCount.reset();
+  TutorialPlayeds.reset();
+  Currencies.reset();
+  Stats.reset();
+  Attributes.reset();
+  InviteRewardIds.reset();
+  BaseFirestoreData::ReadFields(fields);
+}
+
 std::string FirestoreUserData::ToString() const {
-  return fmt::format("{0}|{1}|{2}|{3}|{4}|{5}", ProfileId, LoginDay, TotalPurchase, MapText(Currencies), MapText(Stats),
-                     MapText(Attributes));
+  return fmt::format("{0}|{1}|{2}|{3}|{4}|{5}", ProfileId.value_or(""), LoginDay.value_or(0), TotalPurchase.value_or(0),
+                     MapText(Currencies), MapText(Stats), MapText(Attributes));
 }
 
 }  // namespace orvix::remotedata

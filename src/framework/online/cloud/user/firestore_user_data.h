@@ -32,10 +32,13 @@ class FirestoreUserData : public BaseFirestoreData {
 
   // A new document starts with the live login-day count, purchase count and season pass.
   void FillNew() override;
+  // A stored document read back: the fields it lacks stay none, so that each part tells a field never written
+  // from an empty one and fills it in.
+  void ReadFields(const engine::Value& fields) override;
 
   // The short profile code.
-  std::string ProfileId;
-  std::int32_t LoginDay = 0;
+  std::optional<std::string> ProfileId = std::string();
+  std::optional<std::int32_t> LoginDay = 0;
   // Ids of the completed tutorials.
   std::optional<std::vector<std::int32_t>> TutorialPlayeds = std::vector<std::int32_t>{};
   std::optional<Converted<IntDoubleMapConverter>> Currencies = Converted<IntDoubleMapConverter>{};
@@ -51,10 +54,10 @@ class FirestoreUserData : public BaseFirestoreData {
   std::optional<RemoteOnlineReward> OnlineReward;
   std::optional<RemoteArena> Arena;
   // How many packages the player has taken.
-  std::int32_t TotalPurchase = 0;
+  std::optional<std::int32_t> TotalPurchase = 0;
   std::optional<std::string> InviteLink;
   // How many players accepted the player's invites, and the counts whose rewards were claimed.
-  std::int32_t InviteCount = 0;
+  std::optional<std::int32_t> InviteCount = 0;
   std::optional<std::vector<std::int32_t>> InviteRewardIds = std::vector<std::int32_t>{};
 };
 

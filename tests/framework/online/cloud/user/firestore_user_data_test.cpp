@@ -89,8 +89,13 @@ TEST_F(FirestoreUserDataTest, ANewDocumentStartsFromTheLiveStateThePartsGive) {
   store_->Put(user_, ParseJson(R"({"LoginDay": 9})"));
   std::shared_ptr<FirestoreUserData> read = Load();
   EXPECT_EQ(read->LoginDay, 9);
-  EXPECT_EQ(read->TotalPurchase, 0);
+  EXPECT_FALSE(read->TotalPurchase);
   EXPECT_FALSE(read->Arena) << "a document without a season pass says so";
+  for (bool missing : {!read->ProfileId, !read->TotalPurchase, !read->InviteCount, !read->Currencies, !read->Stats,
+                       !read->Attributes, !read->TutorialPlayeds, !read->InviteRewardIds}) {
+    EXPECT_TRUE(missing) << "a field never written reads as none, not as empty";
+  }
+  EXPECT_EQ(read->ToString(), "|9|0|||");
 }
 
 TEST_F(FirestoreUserDataTest, AWrittenRecordReadsBackWithItsEntities) {
@@ -224,7 +229,7 @@ TEST_F(FirestoreUserDataTest, AStoredValueNoConverterReadsFailsTheWholeDocument)
   std::shared_ptr<FirestoreUserData> record = Load();
   EXPECT_EQ(*record->Items->Find("9")->Stats->Find(1), 7);
   EXPECT_FALSE(record->Currencies) << "stored as null: never written";
-  EXPECT_TRUE(record->Stats) << "not stored at all: the default";
+  EXPECT_FALSE(record->Stats) << "not stored at all: never written either";
   EXPECT_EQ(record->Arena->Season, 4);
   EXPECT_EQ(record->Arena->LeagueClaim, -1);
 }
