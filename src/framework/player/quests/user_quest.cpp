@@ -185,6 +185,8 @@ void UserQuest::RemoveQuestsOfGroup(int groupId) {
   for (const std::shared_ptr<Quest>& quest : quests) RemoveQuest(quest);
 }
 
+bool UserQuest::Holds(const std::shared_ptr<Quest>& quest) const { return quest && Find(quest->DetailId()) == quest; }
+
 void UserQuest::OnLoad() {
   // The hub hands every game action to the quests before anyone else.
   CoreHandler::SetQuestActionListener([](ActionData action, std::int64_t value) { DoAction(action, value); });
