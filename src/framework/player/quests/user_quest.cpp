@@ -185,6 +185,8 @@ void UserQuest::RemoveQuestsOfGroup(int groupId) {
   for (const std::shared_ptr<Quest>& quest : quests) RemoveQuest(quest);
 }
 
+bool UserQuest::Holds(const std::shared_ptr<Quest>& quest) const { return quest && Find(quest->DetailId()) == quest; }
+
 void UserQuest::OnLoad() {
   UserQuestBase::OnLoad();
   for (const auto& [detailId, quest] : datas) {

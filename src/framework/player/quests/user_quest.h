@@ -102,6 +102,8 @@ class UserQuest : public UserQuestBase {
   // Takes a quest out of the part and stops it following its stat.
   void RemoveQuest(const std::shared_ptr<Quest>& quest);
   void RemoveQuestsOfGroup(int groupId);
+  // The part still holds this very quest (not one drawn anew for its definition).
+  bool Holds(const std::shared_ptr<Quest>& quest) const;
   std::shared_ptr<QuestGroup> ActivateGroup(const std::shared_ptr<QuestGroupDetail>& groupDetail);
   QuestList LoginDayQuests(int groupId);
   void AddRemoteWriters();

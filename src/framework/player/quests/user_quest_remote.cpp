@@ -27,8 +27,6 @@ RemoteQuestGroup* FindEntry(FirestoreUserData& document, int groupId) {
   return document.QuestGroups ? document.QuestGroups->Find(std::to_string(groupId)) : nullptr;
 }
 
-bool RemovedOnClaim(Quest& quest) { return quest.claimed && quest.Detail() && quest.Detail()->removeOnClaimed; }
-
 }  // namespace
 
 std::shared_ptr<FirestoreUserData> UserQuest::LoadedDocument() { return orvix::LoadedDocument(*this); }
@@ -102,22 +100,25 @@ void UserQuest::OnGroupRemoved(const std::shared_ptr<QuestGroup>& group) {
 
 void UserQuest::OnGroupActiveNewQuest(const std::shared_ptr<QuestGroup>& group, const QuestList& quests) {
   std::shared_ptr<FirestoreUserData> document = LoadedDocument();
-  RemoteQuestGroup* entry = document ? FindEntry(*document, group->Id()) : nullptr;
-  if (!entry) return;
-  if (!entry->Quests) entry->Quests.emplace();
-  std::string path = GroupPath(entry->Id) + ".Quests";
+  if (!document || !FindEntry(*document, group->Id())) return;
   for (const std::shared_ptr<Quest>& quest : quests) {
+    // A follow-up quest sits in its own definition's group, and one that the claim's renewal of the group already
+    // took away again is not written back.
+    RemoteQuestGroup* entry = FindEntry(*document, quest->GroupId());
+    if (!entry || !Holds(quest)) continue;
+    if (!entry->Quests) entry->Quests.emplace();
     RemoteQuest questEntry = MakeRemoteQuest(*quest);
     std::string key = std::to_string(quest->DetailId());
     entry->Quests->Set(key, questEntry);
-    document->AddRequest(path, key, questEntry);
+    document->AddRequest(GroupPath(entry->Id) + ".Quests", key, questEntry);
   }
 }
 
 void UserQuest::OnQuestRemoved(const std::shared_ptr<Quest>& quest) {
   std::shared_ptr<FirestoreUserData> document = LoadedDocument();
   RemoteQuestGroup* entry = document ? FindEntry(*document, quest->GroupId()) : nullptr;
-  if (!entry) return;
+  // The group's renewal may have drawn the same definition again; that new quest keeps its entry.
+  if (!entry || Contains(quest->DetailId())) return;
   if (!entry->Quests) entry->Quests.emplace();
   entry->Quests->Erase(std::to_string(quest->DetailId()));
   document->AddRequest(GroupPath(entry->Id) + ".Quests", *entry->Quests);
@@ -143,8 +144,9 @@ void UserQuest::OnQuestUpdated(const QuestList& quests) {
     bool added = false;
     std::vector<std::string> changed;
     for (const std::shared_ptr<Quest>& quest : quests) {
-      // A quest gone with its claim is written by its removal, never back into the group.
-      if (quest->GroupId() != groupId || RemovedOnClaim(*quest)) continue;
+      // A quest gone with its claim is written by its removal, never back into the group; one claimed by its
+      // group's points stays and is written like any other.
+      if (quest->GroupId() != groupId || !Holds(quest)) continue;
       std::string key = std::to_string(quest->DetailId());
       if (!entry->Quests->Contains(key)) added = true;
       entry->Quests->Set(key, MakeRemoteQuest(*quest));

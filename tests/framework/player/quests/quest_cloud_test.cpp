@@ -130,5 +130,28 @@ TEST_F(QuestCloudTest, AnEmptyDocumentMapIsFilledAndLaterChangesGoToTheirOwnPath
       << "a renewed group's entry gets its new deadline";
 }
 
+TEST_F(QuestCloudTest, TheDocumentHoldsTheQuestsThePartHoldsWhereThePartHoldsThem) {
+  WriteQuests(GroupJson(1, R"("type": "Slot", "refreshConfig": {"type": "OnCompleted"})") + "," +
+                  GroupJson(2, R"("pointEnabled": true, "pointAutoClaimed": true)") + "," + GroupJson(3) + "," +
+                  GroupJson(4),
+              QuestJson(11, 1, Requires(kLogin, 1) + R"(, "slot": 1, "removeOnClaimed": true)") + "," +
+                  QuestJson(21, 2, Requires(kLogin, 1) + R"(, "removeOnClaimed": true, "pointEnabled": true)") + "," +
+                  QuestJson(31, 3, Requires(kLogin, 1) + R"(, "activeOnLoad": false)") + "," +
+                  QuestJson(41, 4, Requires(kLogin, 1) + R"(, "activeOnCompleteds": [31])"));
+  Bind();
+  UserQuest::DoAction(ActionDefinition::LoginDayAction(), 1);
+  EXPECT_TRUE(Stored("QuestGroups.2.Quests.21.Claimed").AsBool()) << "claimed by its points, and still held";
+
+  UserQuest::DoClaim(QuestOf(11), 1);
+  ASSERT_NE(QuestOf(11), nullptr) << "the renewal drew the same definition again";
+  ASSERT_TRUE(Stored("QuestGroups.1.Quests.11").IsObject()) << "the new quest keeps its entry";
+  EXPECT_FALSE(Stored("QuestGroups.1.Quests.11.Claimed").AsBool());
+
+  UserQuest::DoClaim(QuestOf(41), 1);
+  ASSERT_NE(QuestOf(31), nullptr);
+  EXPECT_TRUE(Stored("QuestGroups.3.Quests.31").IsObject()) << "a follow-up quest is written into its own group";
+  EXPECT_TRUE(Stored("QuestGroups.4.Quests.31").IsNull());
+}
+
 }  // namespace
 }  // namespace quest_test
