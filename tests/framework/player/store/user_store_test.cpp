@@ -238,10 +238,12 @@ TEST_F(UserStoreTest, ActivationRollsOwnRewardsThatAreShownGrantedAndKept) {
   EXPECT_EQ(Part()->Find(5103)->RewardDetail()->currencies.at(0)->amount.min, amount);
 }
 
-TEST_F(UserStoreTest, AnEmptyDrawnBundleLeavesTheDefinitionsRandomRewardUnrolled) {
+TEST_F(UserStoreTest, RollingNeverChangesTheDefinitionAndAMissingTableLeavesTheRewardRandom) {
   WriteContent("GameAssets/IAPPackageAsset.json",
                PackageAssetText("," + Package(5105, kFixed, R"("useMultiRewards": true, "randomOnActive": true,
-                   "rewards": [{"id": 5, "items": [{"type": "Random", "contentId": 4300}]}, {"id": 6}])")));
+                   "rewards": [{"id": 5, "items": [{"type": "Random", "contentId": 4300}]}, {"id": 6}])") +
+                                "," + Package(5106, kFixed, R"("randomOnActive": true, "rewards": [
+                   {"id": 7, "items": [{"type": "Random", "contentId": 4399}]}])")));
   RestartPlayer();
   SetUnlockedItemCheck([](int) { return true; });
   std::shared_ptr<IAPPackage> detail = Part()->Find(5105)->Detail();
@@ -254,6 +256,13 @@ TEST_F(UserStoreTest, AnEmptyDrawnBundleLeavesTheDefinitionsRandomRewardUnrolled
   }
   EXPECT_EQ(detail->rewards[0]->items[0]->type, ItemRewardType::Random);
   EXPECT_EQ(detail->rewards[0]->items[0]->contentId, 4300);
+
+  std::shared_ptr<InStorePackage> untabled = Part()->Find(5106);
+  ASSERT_EQ(untabled->rewards.size(), 1u);
+  auto kept = std::dynamic_pointer_cast<ItemReward>(untabled->rewards[0]);
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(kept->type, ItemRewardType::Random) << "left to be drawn when it is granted";
+  EXPECT_EQ(kept->contentId, 4399);
 }
 
 TEST_F(UserStoreTest, WritesBeforeTheDocumentHasLoadedDoNothing) {
