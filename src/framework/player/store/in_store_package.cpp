@@ -210,15 +210,16 @@ void InStorePackage::UpdateMultiRewards() {
 void InStorePackage::RandomItemOnActive() {
   std::shared_ptr<IAPPackage> detail = Detail();
   if (!detail || !detail->randomOnActive) return;
-  std::shared_ptr<orvix::RewardDetail> bundle = RewardDetail();
-  if (!bundle) return;
   if (detail->useMultiRewards) {
-    // The bundle holds the rewards themselves: they are rolled where they are kept.
-    for (const RewardObject& reward : bundle->Rewards()) {
-      if (std::shared_ptr<BaseReward> origin = reward.OriginReward()) Roll(*origin, detailId);
+    // The drawn bundle's copies are rolled where they are kept. A drawn bundle that was empty leaves nothing to
+    // roll: the group's bundle the package then shows belongs to the definition and stays as the designer made it.
+    for (const std::shared_ptr<BaseReward>& reward : rewards) {
+      if (reward) Roll(*reward, detailId);
     }
     return;
   }
+  std::shared_ptr<orvix::RewardDetail> bundle = RewardDetail();
+  if (!bundle) return;
   std::vector<std::shared_ptr<BaseReward>> rolled;
   for (const RewardObject& reward : bundle->Rewards()) {
     std::shared_ptr<BaseReward> origin = reward.OriginReward();

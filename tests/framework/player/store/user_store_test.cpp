@@ -238,6 +238,44 @@ TEST_F(UserStoreTest, ActivationRollsOwnRewardsThatAreShownGrantedAndKept) {
   EXPECT_EQ(Part()->Find(5103)->RewardDetail()->currencies.at(0)->amount.min, amount);
 }
 
+TEST_F(UserStoreTest, RollingNeverChangesTheDefinitionAndAMissingTableLeavesTheRewardRandom) {
+  WriteContent("GameAssets/IAPPackageAsset.json",
+               PackageAssetText("," + Package(5105, kFixed, R"("useMultiRewards": true, "randomOnActive": true,
+                   "rewards": [{"id": 5, "items": [{"type": "Random", "contentId": 4300}]}, {"id": 6}])") +
+                                "," + Package(5106, kFixed, R"("randomOnActive": true, "rewards": [
+                   {"id": 7, "items": [{"type": "Random", "contentId": 4399}]}])")));
+  RestartPlayer();
+  SetUnlockedItemCheck([](int) { return true; });
+  std::shared_ptr<IAPPackage> detail = Part()->Find(5105)->Detail();
+  // Each activation draws one of the two bundles; the empty one comes up in some of them.
+  for (int draw = 0; draw < 16; ++draw) {
+    InStorePackage package(*detail, Part()->FindGroup(kFixed));
+    for (const std::shared_ptr<BaseReward>& reward : package.rewards) {
+      EXPECT_EQ(std::dynamic_pointer_cast<ItemReward>(reward)->type, ItemRewardType::Specific);
+    }
+  }
+  EXPECT_EQ(detail->rewards[0]->items[0]->type, ItemRewardType::Random);
+  EXPECT_EQ(detail->rewards[0]->items[0]->contentId, 4300);
+
+  std::shared_ptr<InStorePackage> untabled = Part()->Find(5106);
+  ASSERT_EQ(untabled->rewards.size(), 1u);
+  auto kept = std::dynamic_pointer_cast<ItemReward>(untabled->rewards[0]);
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(kept->type, ItemRewardType::Random) << "left to be drawn when it is granted";
+  EXPECT_EQ(kept->contentId, 4399);
+}
+
+TEST_F(UserStoreTest, WritesBeforeTheDocumentHasLoadedDoNothing) {
+  UseCloud(true);
+  RestartPlayer();
+  Part()->CreateRemoteUpdater();
+  EXPECT_NO_THROW(NewDay());
+  EXPECT_NO_THROW(Part()->UpdateBuyPackage(Part()->Find(5103)));
+  EXPECT_NO_THROW(Part()->FindAndActive(5102));
+  EXPECT_NO_THROW(Part()->CorrectSyncStores());
+  EXPECT_EQ(Part()->TotalBuy(), 1);
+}
+
 TEST_F(UserStoreTest, TheDocumentHoldsTheSynchronisedGroupsTheLivePurchaseCountAndARefillsNewDeadline) {
   UseCloud(true);
   RestartPlayer();
