@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "app/build_profile.h"
+#include "app/player_start.h"
 #include "engine/assets/asset_loaders.h"
 #include "engine/assets/content_files.h"
 #include "engine/assets/content_roots.h"
@@ -63,7 +64,9 @@ bool SetUpGame(const LaunchOptions& options, Sound sound) {
   }
   if (!ChooseBuildProfile(options.profile)) return false;
   engine::StartAudio(sound == Sound::Device ? engine::AudioOutput::Device : engine::AudioOutput::Silent);
-  return engine::scene::LoadScene(options.scene.value_or(kFirstScene));
+  if (!engine::scene::LoadScene(options.scene.value_or(kFirstScene))) return false;
+  StartPlayer();
+  return true;
 }
 
 void ShutDownGame() {

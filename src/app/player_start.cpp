@@ -1,0 +1,17 @@
+#include "app/player_start.h"
+
+#include "framework/online/backend/firebase_manager.h"
+#include "framework/startup/login/player_login.h"
+#include "framework/tracking/tracking_manager.h"
+
+namespace app {
+
+engine::Task<void> StartPlayer() {
+  orvix::FirebaseManager::Init();
+  orvix::tracking::TrackingManager::Init();
+  orvix::MakeOfflineId();
+  co_await orvix::SyncRemoteData();
+  co_await orvix::UpdateUserLogin();
+}
+
+}  // namespace app

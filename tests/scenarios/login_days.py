@@ -1,0 +1,38 @@
+"""A fresh player has login day 1 and five lives; a restart that day changes nothing; passing midnight, running
+or minimised, gives exactly one more day each time."""
+import json
+import shutil
+import subprocess
+import sys
+
+drive, data = sys.argv[1], sys.argv[2]
+
+
+def run(now, commands):
+    """Runs the driver over the commands and returns the answers of the state commands."""
+    done = subprocess.run([drive, "--seed", "1", "--data-dir", data, "--now", now], input="\n".join(commands) + "\n",
+                          capture_output=True, text=True, check=False)
+    answers = [json.loads(line) for line in done.stdout.splitlines()]
+    failed = [answer for answer in answers if not answer["ok"]]
+    assert done.returncode == 0 and not failed, (done.returncode, failed, done.stderr[-2000:])
+    return [answer["state"] for answer in answers if "state" in answer]
+
+
+def check(condition, what):
+    if not condition:
+        sys.exit("failed: " + what)
+
+
+shutil.rmtree(data, ignore_errors=True)
+profile, currencies = run("2026-03-02T23:58:00", ["wait 2", "state UserData", "state UserCurrency"])
+check(profile["loginDay"] == 1, f"a fresh player is on day 1, not {profile['loginDay']}")
+check(currencies["idMaps"]["1002"]["safeValue"] == 5, "a fresh player has five lives")
+
+[again] = run("2026-03-02T23:58:30", ["wait 2", "state UserData"])
+check(again["loginDay"] == 1, f"a restart the same day keeps day 1, not {again['loginDay']}")
+
+days = run("2026-03-02T23:59:00", ["wait 2", "wait 62", "state UserData", "wait 62", "state UserData",
+                                   "minimise", "clock +86400", "restore", "wait 1", "state UserData",
+                                   "minimise", "clock +60", "restore", "wait 1", "state UserData"])
+check([day["loginDay"] for day in days] == [2, 2, 3, 3],
+      f"midnight running, then minimised, each give one day: {[day['loginDay'] for day in days]}")
