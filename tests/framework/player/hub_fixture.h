@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "engine/core/task.h"
 #include "framework/player/player_content.h"
 #include "framework/player/player_fixture.h"
+#include "framework/startup/login/player_login.h"
 
 namespace player_test {
 
@@ -25,6 +27,15 @@ class HubTest : public PlayerTest {
     WriteContent("GameAssets/ChestAsset.json", kChestAsset);
   }
 
+  // The boot from the cloud sync to the end of the daily login.
+  void BootPlayer() {
+    engine::Task<void> sync = orvix::SyncRemoteData();
+    Frame(30);
+    ASSERT_TRUE(sync.IsDone() && !sync.Failed());
+    engine::Task<void> login = orvix::UpdateUserLogin();
+    Frame(2);
+    ASSERT_TRUE(login.IsDone() && !login.Failed());
+  }
   // The queued value of one path, or null when the path is not queued.
   static const engine::Value* Queued(const orvix::remotedata::FirestoreUserData& document, const std::string& path) {
     return document.requests.Find(path);

@@ -60,15 +60,6 @@ class PlayerLoginTest : public HubTest {
          "reward": {"id": 14101, "name": "R", "currencies": [{"contentId": 1001, "amount": {"min": 50, "max": 50}}]}}]})");
   }
 
-  // The boot from the cloud sync to the end of the daily login.
-  void Boot() {
-    engine::Task<void> sync = orvix::SyncRemoteData();
-    Frame(30);
-    ASSERT_TRUE(sync.IsDone() && !sync.Failed());
-    engine::Task<void> login = orvix::UpdateUserLogin();
-    Frame(2);
-    ASSERT_TRUE(login.IsDone() && !login.Failed());
-  }
   static double Coins() { return orvix::UserCurrency::Get(kCoin)->Value(); }
 };
 
@@ -97,7 +88,7 @@ TEST_F(PlayerLoginTest, TheDocumentWaitsAFifthOfASecondAndThenIsLoadedForThePlay
 
 TEST_F(PlayerLoginTest, ACloudPlayerWhoseSavesAreDeletedGetsEverythingBackAndClaimsNothingTwice) {
   UseCloud(true);
-  Boot();
+  BootPlayer();
   orvix::CoreHandler::DoAction(orvix::ActionData(71), 1);
   UserQuest::DoClaim(UserQuest::Ins()->Find(kQuest), 1);
   ASSERT_TRUE(UserQuest::Ins()->Find(kQuest)->claimed);
@@ -112,7 +103,7 @@ TEST_F(PlayerLoginTest, ACloudPlayerWhoseSavesAreDeletedGetsEverythingBackAndCla
   RestartPlayer();
   backend_.documents->Put(kDocument, kept);  // the server keeps the document
   ASSERT_EQ(Coins(), 100) << "the device forgot";
-  Boot();
+  BootPlayer();
   EXPECT_EQ(Coins(), coins);
   EXPECT_EQ(UserData::Stat(kLevel), StatValue(12));
   EXPECT_TRUE(orvix::UserTutorial::Ins()->IsTutorialPlayed(kTutorial));
