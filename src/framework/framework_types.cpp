@@ -25,6 +25,7 @@
 #include "framework/player/tutorial/tutorial_types.h"
 #include "framework/startup/startup_types.h"
 #include "framework/tracking/tracking_types.h"
+#include "framework/ui/popups/popups_types.h"
 
 namespace orvix {
 
@@ -53,6 +54,7 @@ void RegisterFrameworkTypes() {
   RegisterPlayerTutorialTypes();
   RegisterCollectTypes();
   RegisterOffersTypes();
+  RegisterPopupsTypes();
   tracking::RegisterTrackingTypes();
 }
 
