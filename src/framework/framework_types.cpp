@@ -26,6 +26,8 @@
 #include "framework/startup/startup_types.h"
 #include "framework/tracking/tracking_types.h"
 #include "framework/ui/popups/popups_types.h"
+#include "framework/ui/quests/ui_quests_types.h"
+#include "framework/ui/surfaces/surfaces_types.h"
 
 namespace orvix {
 
@@ -55,6 +57,8 @@ void RegisterFrameworkTypes() {
   RegisterCollectTypes();
   RegisterOffersTypes();
   RegisterPopupsTypes();
+  RegisterSurfacesTypes();
+  RegisterUIQuestsTypes();
   tracking::RegisterTrackingTypes();
 }
 

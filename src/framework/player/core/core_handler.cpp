@@ -31,6 +31,7 @@
 #include "framework/player/store/user_store.h"
 #include "framework/startup/global_config.h"
 #include "framework/tracking/tracking_manager.h"
+#include "framework/ui/quests/quest_progress_drawer.h"
 
 namespace orvix {
 namespace {
@@ -143,7 +144,7 @@ void CoreHandler::Init() {
       }
     }
   }
-  // The quest drawer of the UI kit is set up here, before the collect registry.
+  QuestProgressDrawer::Init();
   if (CollectingManager* registry = CollectingManager::Ins()) registry->Init();
   // The invite-link check of the online services runs here, after the collect registry.
   initialized_ = true;
