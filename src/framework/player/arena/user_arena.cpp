@@ -1,6 +1,7 @@
 #include "framework/player/arena/user_arena.h"
 
 #include <algorithm>
+#include <exception>
 #include <optional>
 #include <string_view>
 
@@ -78,10 +79,10 @@ double UserArena::LastSeconds() const { return nextSeasonTime.SecondsSince(engin
 std::int32_t UserArena::Require() const {
   ArenaAsset* asset = ArenaAsset::Ins();
   if (!asset) return 0;
-  // Past the last level the experience pays for the final reward again and again.
+  if (std::shared_ptr<BattlePassLevel> definition = asset->FindLevel(Level())) return definition->requireValue;
+  // From the last level on, where no level is defined, the experience pays for the final reward again and again.
   if (IsMaxLevel()) return asset->finalLevel ? asset->finalLevel->requireValue : 0;
-  std::shared_ptr<BattlePassLevel> definition = asset->FindLevel(Level());
-  return definition ? definition->requireValue : 0;
+  return 0;
 }
 
 std::string UserArena::RequireDescription() const {
@@ -107,7 +108,14 @@ engine::Task<> UserArena::RunSeasonCheck(std::shared_ptr<UserArena> self) {
     self->ApplyLocalSeason();
     co_return;
   }
-  std::optional<ArenaInfo> info = co_await SyncArena::GetArena();
+  std::optional<ArenaInfo> info;
+  try {
+    info = co_await SyncArena::GetArena();
+  } catch (const std::exception& error) {
+    // The pass stays as it is until the next new-day login asks again.
+    engine::LogWarning("UserArena: the season was not checked: {}", error.what());
+    co_return;
+  }
   if (!info) co_return;
   self->ApplyServerSeason(info->season, info->nextSeasonTime);
 }

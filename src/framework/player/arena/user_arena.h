@@ -43,7 +43,7 @@ class UserArena : public RemotableUserData<remotedata::FirestoreUserData> {
   bool CanClaimLeagueReward() const { return LeagueReward() != -1; }
   // Seconds until the season ends; negative once it has.
   double LastSeconds() const;
-  // The experience the current level needs; past the last level, the final level's.
+  // The experience the current level needs; from the last level on, where no level is defined, the final level's.
   std::int32_t Require() const;
   std::string RequireDescription() const;
   bool IsMaxLevel() const;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -145,6 +146,19 @@ TEST_F(ArenaTest, ExperienceCompletesLevelsByTheirOwnRequirementsAndAFallingStat
   EXPECT_TRUE(Part()->CanClaimFinalReward());
 }
 
+TEST_F(ArenaTest, TheRequirementIsTheCurrentLevelsWhereOneIsDefined) {
+  std::string arena = kArena;
+  arena.replace(arena.find(R"({"level": 4, "requireValue": 100})"), 0, R"({"level": 5, "requireValue": 400}, )");
+  WriteContent("GameAssets/ArenaAsset.json", arena);
+  CheckSeason();
+  Gain(700);
+  ASSERT_EQ(Pass(), "5 0 [1,2,3,4] []");
+  EXPECT_EQ(Part()->Require(), 400) << "the last level has a definition of its own";
+  Gain(500);
+  Part()->ClaimFinalReward();
+  EXPECT_EQ(Part()->Require(), 500) << "beyond it, the final level's";
+}
+
 TEST_F(ArenaTest, PayingThePremiumPassOpensTheCompletedLevelsOnce) {
   CheckSeason();
   Gain(350);
@@ -227,6 +241,10 @@ TEST_F(ArenaTest, ServerSeasonsMoveTheEndOnTheSameNumberAndDecideTheLeagueOnAnot
   Answer("arena-get", R"({"season": 4})");
   CheckSeason();
   EXPECT_EQ(Part()->nextSeasonTime, end) << "an answer without its end changes nothing";
+  backend_.functions->Register("arena-get", [](const Value&) -> Value { throw std::runtime_error("offline"); });
+  CheckSeason();
+  EXPECT_EQ(Part()->nextSeasonTime, end) << "a failed call is only a warning and changes nothing";
+  EXPECT_EQ(Pass(), "2 50 [1] []");
 
   UserData::SetStat(kTier, StatValue(2));
   Answer("arena-get", R"({"season": 5, "seconds": 60})");
