@@ -22,4 +22,6 @@ set(CMAKE_CXX_ARCHIVE_FINISH "")
 # Programs find their content beside their own folder.
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/content ${PROJECT_BINARY_DIR}/content SYMBOLIC)
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/tests/content ${PROJECT_BINARY_DIR}/test_content SYMBOLIC)
+# The content set the gallery lays over the game's own (--gallery).
+file(CREATE_LINK ${PROJECT_SOURCE_DIR}/tests/content_set ${PROJECT_BINARY_DIR}/content_set SYMBOLIC)
 file(CREATE_LINK ${PROJECT_BINARY_DIR}/compile_commands.json ${PROJECT_SOURCE_DIR}/compile_commands.json SYMBOLIC)

@@ -36,6 +36,7 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv, const std::string& des
   cli.add_option("--content", options.contentOverlays, "A content folder laid over content/ (repeatable)");
   cli.add_option("--profile", profile, "Build profile to run with");
   cli.add_option("--server", server, "Address of the game server");
+  cli.add_flag("--gallery", options.gallery, "Open the gallery of the framework's widgets over the test content");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

@@ -21,6 +21,8 @@ struct LaunchOptions {
   std::vector<std::string> contentOverlays;
   std::optional<std::string> profile;
   std::optional<std::string> server;
+  // Opens the gallery of the framework's widgets over the test content set.
+  bool gallery = false;
 };
 
 // Parses the command line; on --help or a fault it prints and gives the exit code to end with.

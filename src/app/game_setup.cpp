@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "app/build_profile.h"
+#include "app/gallery/gallery_types.h"
 #include "app/player_start.h"
 #include "engine/assets/asset_loaders.h"
 #include "engine/assets/content_files.h"
@@ -28,6 +29,7 @@ namespace app {
 namespace {
 
 constexpr const char* kFirstScene = "sample";
+constexpr const char* kGalleryScene = "gallery";
 
 // The machine's local time and its offset from UTC.
 void StartCalendar(const LaunchOptions& options) {
@@ -48,11 +50,15 @@ std::uint64_t DefaultSeed() {
 
 bool SetUpGame(const LaunchOptions& options, Sound sound) {
   if (options.dataDir) engine::SetDataDirectory(*options.dataDir);
+  // The gallery's buttons grant and spend: by default they play on a player of their own.
+  if (options.gallery && !options.dataDir) engine::SetDataDirectory(engine::DataDirectory() / "gallery");
   std::vector<std::filesystem::path> overlays(options.contentOverlays.begin(), options.contentOverlays.end());
+  if (options.gallery) overlays.push_back(engine::ProgramFolder().parent_path() / "content_set");
   engine::content::SetRoots(engine::content::StandardRoots(engine::ProgramFolder(), overlays));
   engine::assets::RegisterStandardLoaders();
   engine::RegisterEngineTypes();
   orvix::RegisterFrameworkTypes();
+  RegisterGalleryTypes();
   engine::random::Seed(options.seed.value_or(DefaultSeed()));
   StartCalendar(options);
   try {
@@ -64,7 +70,8 @@ bool SetUpGame(const LaunchOptions& options, Sound sound) {
   }
   if (!ChooseBuildProfile(options.profile)) return false;
   engine::StartAudio(sound == Sound::Device ? engine::AudioOutput::Device : engine::AudioOutput::Silent);
-  if (!engine::scene::LoadScene(options.scene.value_or(kFirstScene))) return false;
+  std::string firstScene = options.scene.value_or(options.gallery ? kGalleryScene : kFirstScene);
+  if (!engine::scene::LoadScene(firstScene)) return false;
   StartPlayer();
   return true;
 }

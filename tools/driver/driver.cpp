@@ -79,11 +79,18 @@ Answer Driver::Execute(const std::string& line) {
   } else {
     for (std::string word; words >> word;) arguments.push_back(word);
   }
+  ShowFirstFrame();
   return (this->*command->second)(arguments);
 }
 
 void Driver::RunFrames(int count) {
   for (int i = 0; i < count; ++i) engine::frame::Run(kFrameSeconds);
+  framesRun_ += count;
+}
+
+// Nobody sees, touches or sets up a screen before its first frame is up: until then nothing is laid out.
+void Driver::ShowFirstFrame() {
+  if (framesRun_ == 0) RunFrames(1);
 }
 
 glm::vec2 Driver::PointToPixels(glm::vec2 point) const {

@@ -41,6 +41,7 @@ class Driver {
   using Command = Answer (Driver::*)(const Arguments&);
 
   void RunFrames(int count);
+  void ShowFirstFrame();
   glm::vec2 PointToPixels(glm::vec2 point) const;
   engine::SceneObject* FindShown(const std::string& name) const;
 
@@ -69,6 +70,7 @@ class Driver {
   std::unique_ptr<engine::FrameDrawer> drawer_;
   engine::RandomStream monkeyChance_;
   glm::vec2 pointer_{0};
+  int framesRun_ = 0;
 };
 
 }  // namespace driver
