@@ -440,7 +440,10 @@ engine::Task<bool> UserData::UpdateLogin() {
     profile->onLogin.Raise(false);
     co_return false;
   }
-  const double skipped = std::trunc(today.SecondsSince(deadline) / kSecondsPerDay);
+  // A day counted earlier whose push never went through was played: the skipped days start after it.
+  engine::DateTime counted = deadline;
+  if (profile->pendingNextDay != engine::DateTime()) counted = std::max(deadline, profile->pendingNextDay.AddDays(1));
+  const double skipped = std::trunc(today.SecondsSince(counted) / kSecondsPerDay);
   profile->offDay = std::max(0, engine::SaturatingCast<std::int32_t>(skipped));
   profile->firstLoginDay = true;
   profile->dirty = true;

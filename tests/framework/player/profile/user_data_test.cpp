@@ -194,9 +194,14 @@ TEST_F(UserDataTest, AFailedDeadlinePushIsRetriedWithoutCountingTheDayAgain) {
   UserData::Ins()->Save();
   SetClock(DateTime::FromCivil(2026, 3, 5, 10));
   RestartPlayer();
+  // The server still holds the deadline of 3 March, but that day was played: only 4 March was missed.
+  Answer("syncdate-gets", R"({"1": -208801})");
+  SynchronizableTime::CacheTimes(UserData::UserId());
+  Frame(5);
   Answer("syncdate-pushdays", R"([{"id": 1, "seconds": 50400}])");
   EXPECT_TRUE(Login());
   EXPECT_EQ(UserData::LoginDay(), 3);
+  EXPECT_EQ(UserData::OfflineDay(), 1);
 }
 
 TEST_F(UserDataTest, StatWritesTellTheirScopeAndProtectedStatsTakeWholeNumbersOnly) {
