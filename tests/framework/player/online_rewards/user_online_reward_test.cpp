@@ -218,6 +218,17 @@ TEST_F(OnlineRewardTest, WithServerTimersTheResetTakesTheServersDeadline) {
   EXPECT_NEAR(Part()->LastSeconds(), 50400, 1);
 }
 
+TEST_F(OnlineRewardTest, PlayTimeCountedAtALogoutIsNotCountedAgain) {
+  NewDayLogin();
+  Play(60);
+  Part()->Logout();
+  // The frames of the login add a tenth of a second.
+  EXPECT_NEAR(Part()->OnlineDuration(), 60, 0.5);
+  Play(60);
+  Part()->UpdateOnlineDuration();
+  EXPECT_NEAR(Part()->OnlineDuration(), 120, 0.5);
+}
+
 TEST_F(OnlineRewardTest, AFailedDeadlineRequestLeavesTheDayAsItIsUntilTheNextNewDayLogin) {
   UseServerTimers(true);
   Answer("syncdate-pushdays", R"([{"id": 99999999, "seconds": 50400}])");
