@@ -14,6 +14,7 @@
 #include "framework/player/currency/user_currency.h"
 #include "framework/player/hub_fixture.h"
 #include "framework/player/profile/user_data.h"
+#include "logged_errors.h"
 
 namespace player_test {
 namespace {
@@ -214,6 +215,39 @@ TEST_F(OnlineRewardTest, WithServerTimersTheResetTakesTheServersDeadline) {
   // A timer the service does not hold yet reads as today's midnight, so the first login resets.
   NewDayLogin();
   EXPECT_EQ(Order(), (std::vector<int>{71, 72, 73}));
+  EXPECT_NEAR(Part()->LastSeconds(), 50400, 1);
+}
+
+TEST_F(OnlineRewardTest, PlayTimeCountedAtALogoutIsNotCountedAgain) {
+  NewDayLogin();
+  Play(60);
+  Part()->Logout();
+  // The frames of the login add a tenth of a second.
+  EXPECT_NEAR(Part()->OnlineDuration(), 60, 0.5);
+  Play(60);
+  Part()->UpdateOnlineDuration();
+  EXPECT_NEAR(Part()->OnlineDuration(), 120, 0.5);
+}
+
+TEST_F(OnlineRewardTest, AFailedDeadlineRequestLeavesTheDayAsItIsUntilTheNextNewDayLogin) {
+  UseServerTimers(true);
+  Answer("syncdate-pushdays", R"([{"id": 99999999, "seconds": 50400}])");
+  NewDayLogin();
+  Play(5 * 60);
+  Part()->ClaimReward();
+
+  // The next morning the service does not answer the deadline request: the failure goes to the log.
+  testing_support::ExpectLoggedError("no function syncdate-get");
+  SetClock(DateTime::FromCivil(2026, 3, 3, 9));
+  engine::Task<> failed = Part()->UpdateNewDayLogin();
+  Frame(6);
+  ASSERT_TRUE(failed.IsDone());
+  EXPECT_TRUE(failed.Failed());
+  EXPECT_EQ(Claims(), (std::vector<bool>{true, false, false})) << "no reset without the deadline";
+
+  Answer("syncdate-get", R"({"seconds": -3600})");
+  NewDayLogin();
+  EXPECT_EQ(Claims(), (std::vector<bool>{false, false, false}));
   EXPECT_NEAR(Part()->LastSeconds(), 50400, 1);
 }
 
