@@ -263,8 +263,8 @@ void TrackingManager::OnSpendCurrency(std::int64_t value, const std::string& cur
 }
 
 void TrackingManager::OnMatchFinished() {
-  int count = BumpCounter(kMatchCountKey) + 1;
-  if (count <= kLastReportedMatch) SendEvent(C::kMatchFinished, {"count", count});
+  int before = BumpCounter(kMatchCountKey);
+  if (before < kLastReportedMatch) SendEvent(C::kMatchFinished, {"count", before + 1});
 }
 
 void TrackingManager::OnEnterView(const std::string& view) { SendEvent(C::kEnterView, {"view", view}); }

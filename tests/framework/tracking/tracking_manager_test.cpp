@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -239,6 +240,11 @@ TEST_F(TrackingManagerTest, TheMatchCounterReportsTheFirstSeventyMatches) {
   TrackingManager::OnMatchFinished();
   EXPECT_EQ(Sent().size(), 2u);
   EXPECT_EQ(engine::Preferences::Get().GetInt("rizevacore_match_count"), 71);
+  // A count at its limit stays there and is not reported as a small or negative one.
+  engine::Preferences::Get().SetInt("rizevacore_match_count", INT_MAX);
+  TrackingManager::OnMatchFinished();
+  EXPECT_EQ(Sent().size(), 2u);
+  EXPECT_EQ(engine::Preferences::Get().GetInt("rizevacore_match_count"), INT_MAX);
 }
 
 TEST_F(TrackingManagerTest, AdEventsKeepAnUnknownNetworkAndPlainOnesLeaveItOut) {
