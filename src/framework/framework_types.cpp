@@ -25,6 +25,8 @@
 #include "framework/player/tutorial/tutorial_types.h"
 #include "framework/startup/startup_types.h"
 #include "framework/tracking/tracking_types.h"
+#include "framework/ui/badges/badges_types.h"
+#include "framework/ui/features/features_types.h"
 #include "framework/ui/popups/popups_types.h"
 #include "framework/ui/quests/ui_quests_types.h"
 #include "framework/ui/surfaces/surfaces_types.h"
@@ -59,6 +61,8 @@ void RegisterFrameworkTypes() {
   RegisterPopupsTypes();
   RegisterSurfacesTypes();
   RegisterUIQuestsTypes();
+  RegisterUIFeaturesTypes();
+  RegisterUIBadgesTypes();
   tracking::RegisterTrackingTypes();
 }
 

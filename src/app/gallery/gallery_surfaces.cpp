@@ -12,6 +12,8 @@ namespace app {
 
 void GallerySurfaces::Reflect(engine::TypeInfo<GallerySurfaces>& type) {
   type.Field("tooltip", &GallerySurfaces::tooltip)
+      .Field("unlockInfo", &GallerySurfaces::unlockInfo)
+      .Field("unlockId", &GallerySurfaces::unlockId)
       .Method("ShowQueued", &GallerySurfaces::ShowQueued)
       .Method("ShowOnTop", &GallerySurfaces::ShowOnTop)
       .Method("ShowWhenEmpty", &GallerySurfaces::ShowWhenEmpty)
@@ -19,6 +21,10 @@ void GallerySurfaces::Reflect(engine::TypeInfo<GallerySurfaces>& type) {
       .Method("ShowToast", &GallerySurfaces::ShowToast)
       .Method("ShowTooltip", &GallerySurfaces::ShowTooltip)
       .Method("MoveQuests", &GallerySurfaces::MoveQuests);
+}
+
+void GallerySurfaces::Start() {
+  if (unlockInfo) unlockInfo->SetUnlockId(unlockId);
 }
 
 void GallerySurfaces::ShowQueued(std::string name) { orvix::BasePopup::Show(name, orvix::PopupShowMethod::QUEUE); }

@@ -4,6 +4,7 @@
 
 #include "engine/core/reflection.h"
 #include "engine/scene/component.h"
+#include "framework/ui/features/ui_unlock_info.h"
 
 namespace app {
 
@@ -22,7 +23,12 @@ class GallerySurfaces : public engine::Component {
   void ShowTooltip(std::string targetPath);
   void MoveQuests();
 
+  // Shows the unlock condition of unlockId in unlockInfo.
+  void Start() override;
+
   std::string tooltip = "GalleryTooltip";
+  engine::Handle<orvix::UIUnlockInfo> unlockInfo;
+  int unlockId = -1;
 };
 
 void RegisterGallerySurfacesTypes();
