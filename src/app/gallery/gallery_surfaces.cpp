@@ -1,5 +1,6 @@
 #include "app/gallery/gallery_surfaces.h"
 
+#include "app/gallery/gallery_tooltip.h"
 #include "engine/scene/world.h"
 #include "framework/data/actions/action_definition.h"
 #include "framework/player/core/core_handler.h"
@@ -25,6 +26,7 @@ void GallerySurfaces::Reflect(engine::TypeInfo<GallerySurfaces>& type) {
 
 void GallerySurfaces::Start() {
   if (unlockInfo) unlockInfo->SetUnlockId(unlockId);
+  GalleryTooltip::PresentRewards(tooltip);
 }
 
 void GallerySurfaces::ShowQueued(std::string name) { orvix::BasePopup::Show(name, orvix::PopupShowMethod::QUEUE); }
@@ -51,6 +53,9 @@ void GallerySurfaces::MoveQuests() {
   orvix::CoreHandler::DoAction(orvix::ActionDefinition::GainCurrencyAction(kCoin), 25);
 }
 
-void RegisterGallerySurfacesTypes() { engine::types::Register<GallerySurfaces>("GallerySurfaces"); }
+void RegisterGallerySurfacesTypes() {
+  engine::types::Register<GallerySurfaces>("GallerySurfaces");
+  engine::types::Register<GalleryTooltip>("GalleryTooltip");
+}
 
 }  // namespace app

@@ -23,7 +23,7 @@ class GallerySurfaces : public engine::Component {
   void ShowTooltip(std::string targetPath);
   void MoveQuests();
 
-  // Shows the unlock condition of unlockId in unlockInfo.
+  // Shows the unlock condition of unlockId in unlockInfo, and makes the gallery's tooltip the presenter of rewards.
   void Start() override;
 
   std::string tooltip = "GalleryTooltip";
