@@ -104,57 +104,29 @@ void UINotify::Subscribe() {
   if (observer_) return;
   switch (notify) {
     case NotifyType::QuestGroup:
-      if (std::shared_ptr<UserQuest> quests = UserQuest::Ins()) {
-        observer_ = std::make_unique<QuestGroupObserver>(*this);
-        quests->Subscribe(*observer_, {questGroupId.ToString()});
-      }
+      Watch(UserQuest::Ins(), std::make_unique<QuestGroupObserver>(*this), questGroupId.ToString());
       break;
-    case NotifyType::BattlePass:
-      if (std::shared_ptr<UserArena> arena = UserArena::Ins()) {
-        observer_ = std::make_unique<BattlePassObserver>(*this);
-        arena->Subscribe(*observer_, {std::string()});
-      }
-      break;
+    case NotifyType::BattlePass: Watch(UserArena::Ins(), std::make_unique<BattlePassObserver>(*this), ""); break;
     case NotifyType::IAP:
-      if (std::shared_ptr<UserStore> store = UserStore::Ins()) {
-        observer_ = std::make_unique<IAPGroupObserver>(*this);
-        store->Subscribe(*observer_, {iapGroupId.ToString()});
-      }
+      Watch(UserStore::Ins(), std::make_unique<IAPGroupObserver>(*this), iapGroupId.ToString());
       break;
-    case NotifyType::Shop:
-      if (std::shared_ptr<UserShop> shops = UserShop::Ins()) {
-        observer_ = std::make_unique<ShopObserver>(*this);
-        shops->Subscribe(*observer_, {shopId.ToString()});
-      }
-      break;
-    case NotifyType::Quest:
-      if (std::shared_ptr<UserQuest> quests = UserQuest::Ins()) {
-        observer_ = std::make_unique<QuestObserver>(*this);
-        quests->Subscribe(*observer_, {questId.ToString()});
-      }
-      break;
+    case NotifyType::Shop: Watch(UserShop::Ins(), std::make_unique<ShopObserver>(*this), shopId.ToString()); break;
+    case NotifyType::Quest: Watch(UserQuest::Ins(), std::make_unique<QuestObserver>(*this), questId.ToString()); break;
     case NotifyType::Achievement: break;
   }
 }
 
+void UINotify::Watch(const std::shared_ptr<BaseUserData>& part, std::unique_ptr<BadgeObserver> observer,
+                     std::string scope) {
+  if (!part) return;
+  observer_ = std::move(observer);
+  part_ = part;
+  part->Subscribe(*observer_, {std::move(scope)});
+}
+
 void UINotify::Unsubscribe() {
-  if (!observer_) return;
-  switch (notify) {
-    case NotifyType::QuestGroup:
-    case NotifyType::Quest:
-      if (std::shared_ptr<UserQuest> quests = UserQuest::Ins()) quests->Unsubscribe(*observer_);
-      break;
-    case NotifyType::BattlePass:
-      if (std::shared_ptr<UserArena> arena = UserArena::Ins()) arena->Unsubscribe(*observer_);
-      break;
-    case NotifyType::IAP:
-      if (std::shared_ptr<UserStore> store = UserStore::Ins()) store->Unsubscribe(*observer_);
-      break;
-    case NotifyType::Shop:
-      if (std::shared_ptr<UserShop> shops = UserShop::Ins()) shops->Unsubscribe(*observer_);
-      break;
-    case NotifyType::Achievement: break;
-  }
+  if (std::shared_ptr<BaseUserData> part = part_.lock(); part && observer_) part->Unsubscribe(*observer_);
+  part_.reset();
   observer_.reset();
 }
 

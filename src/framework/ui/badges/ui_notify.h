@@ -8,6 +8,7 @@
 #include "engine/core/reflection.h"
 #include "engine/scene/component.h"
 #include "framework/data/ids/typed_ids.h"
+#include "framework/data/save/base_user_data.h"
 #include "framework/foundation/notify/observer.h"
 
 namespace orvix {
@@ -60,7 +61,11 @@ class UINotify : public engine::Component {
   void Subscribe();
   void Unsubscribe();
 
+  void Watch(const std::shared_ptr<BaseUserData>& part, std::unique_ptr<BadgeObserver> observer, std::string scope);
+
   std::unique_ptr<BadgeObserver> observer_;
+  // The part heard, so that the badge lets go of that one even when the store has since made the part anew.
+  std::weak_ptr<BaseUserData> part_;
 };
 
 }  // namespace orvix

@@ -20,15 +20,17 @@ void UIFeatureInfo::OnEnable() {
   feature_ = UserData::FindFeature(featureId);
   std::shared_ptr<UserData> profile = UserData::Ins();
   if (!feature_ || !profile) return;
+  profile_ = profile;
   scope_ = feature_->ToString();
   profile->Subscribe(scope_, BaseUserData::Handler::Bind(*this, &UIFeatureInfo::OnFeatureUpdated), true);
 }
 
 void UIFeatureInfo::OnDisable() {
   if (!feature_) return;
-  if (std::shared_ptr<UserData> profile = UserData::Ins()) {
+  if (std::shared_ptr<BaseUserData> profile = profile_.lock()) {
     profile->Unsubscribe(scope_, BaseUserData::Handler::Bind(*this, &UIFeatureInfo::OnFeatureUpdated));
   }
+  profile_.reset();
 }
 
 void UIFeatureInfo::OnFeatureUpdated(BaseUserData&) {

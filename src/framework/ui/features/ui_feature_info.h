@@ -37,6 +37,8 @@ class UIFeatureInfo : public engine::Component {
   engine::LocalizedText* Localizer();
 
   std::shared_ptr<Feature> feature_;
+  // The profile heard, so that disabling lets go of that one even when the store has since made it anew.
+  std::weak_ptr<BaseUserData> profile_;
   std::string scope_;
   engine::Handle<engine::LocalizedText> localizer_;
 };

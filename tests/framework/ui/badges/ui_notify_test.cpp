@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/world.h"
 #include "framework/data/actions/action_definition.h"
+#include "framework/data/save/local_data.h"
 #include "framework/player/quests/quest_fixture.h"
 
 namespace {
@@ -75,6 +77,16 @@ TEST_F(UINotifyTest, ABadgeHiddenFromTheStartSubscribesWhenFirstShownAndLetsGoWh
   Frame();
   UserQuest::DoClaim(QuestOf(11), 1);  // a notice after the badge is gone reaches nothing
   UserQuest::DoClaim(QuestOf(12), 1);
+}
+
+TEST_F(UINotifyTest, ABadgeLetsGoOfThePartItHeardAlsoWhenTheStoreHasSinceForgottenIt) {
+  LoadBadges();
+  std::shared_ptr<UserQuest> heard = UserQuest::Ins();
+  ASSERT_FALSE(heard->provider.ObserversByScope("1").empty());
+  orvix::LocalData::DeleteAll();
+  engine::World::Get().FindObject("Group")->Destroy();
+  Frame();
+  EXPECT_TRUE(heard->provider.ObserversByScope("1").empty());
 }
 
 }  // namespace

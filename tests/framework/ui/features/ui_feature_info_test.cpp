@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/canvas/button.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/world.h"
+#include "framework/data/save/local_data.h"
 #include "framework/player/player_fixture.h"
 #include "framework/player/profile/feature.h"
 #include "framework/player/profile/user_data.h"
@@ -68,6 +71,15 @@ TEST_F(FeatureWidgetsTest, ShownWhileLockedWhenItMustNotHideAndUntouchedForAnUnk
   EXPECT_TRUE(At("Shop/Button").ActiveSelf());
   EXPECT_FALSE(At("Shop/Lock").ActiveSelf());
   EXPECT_TRUE(Pressable());
+}
+
+TEST_F(FeatureWidgetsTest, DisablingLetsGoOfTheProfileItHeardAlsoWhenTheStoreHasSinceForgottenIt) {
+  LoadShop(true);
+  std::shared_ptr<UserData> heard = UserData::Ins();
+  ASSERT_FALSE(heard->provider.HandlersByScope("Shop").empty());
+  orvix::LocalData::DeleteAll();
+  At("Info").SetActive(false);
+  EXPECT_TRUE(heard->provider.HandlersByScope("Shop").empty());
 }
 
 TEST_F(FeatureWidgetsTest, UnlockInfoWritesTheConditionBetweenItsTranslatedEnds) {
