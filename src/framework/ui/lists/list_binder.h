@@ -133,8 +133,18 @@ class ListBinder {
     }
   }
 
+  // Items destroyed earlier in this frame are still in the tree until its end; bound again, they would vanish.
   void Gather(engine::SceneObject& container, bool includeInactive) {
-    for (UI* item : container.GetComponentsInChildren<UI>(includeInactive)) uiList_.emplace_back(item);
+    for (UI* item : container.GetComponentsInChildren<UI>(includeInactive)) {
+      if (!IsLeaving(container, item->Owner())) uiList_.emplace_back(item);
+    }
+  }
+
+  static bool IsLeaving(const engine::SceneObject& container, const engine::SceneObject& object) {
+    for (const engine::SceneObject* at = &object; at && at != &container; at = at->Parent()) {
+      if (at->IsDestroying()) return true;
+    }
+    return false;
   }
 
   void Append(const T& element, int index) { uiList_.push_back(CloneOf(GetTemplate(element, index))); }

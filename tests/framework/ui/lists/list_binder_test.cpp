@@ -47,9 +47,12 @@ class ListBinderTest : public testing_support::FrameworkTest {
     return container;
   }
 
+  // The items on show, leaving out those destroyed earlier in the frame.
   static std::vector<int> Shown(const SceneObject& container) {
     std::vector<int> shown;
-    for (LabelItem* item : container.GetComponentsInChildren<LabelItem>(false)) shown.push_back(item->shown);
+    for (LabelItem* item : container.GetComponentsInChildren<LabelItem>(false)) {
+      if (!item->Owner().IsDestroying()) shown.push_back(item->shown);
+    }
     return shown;
   }
   static int Objects(const SceneObject& container) {
@@ -102,8 +105,11 @@ TEST_F(ListBinderTest, SurplusItemsAreHiddenOrDestroyedButThePlainBinderKeepsIts
   EXPECT_EQ(Objects(container), 1);
   EXPECT_FALSE(container.Child(0).ActiveSelf());
 
-  // The hidden first item is still the template of the next bind.
+  // The hidden first item is still the template of the next bind, and the items destroyed earlier in this frame
+  // are not bound again.
   binder.SetList(&container, std::vector<int>{4, 5});
+  EXPECT_EQ(Shown(container), (std::vector<int>{4, 5}));
+  Frame();
   EXPECT_EQ(Shown(container), (std::vector<int>{4, 5}));
 }
 
