@@ -1,6 +1,10 @@
 #include "framework/framework_types.h"
 
+#include "framework/ads/controllers/ads_controllers_types.h"
+#include "framework/ads/facade/ads_facade_types.h"
+#include "framework/ads/networks/ads_networks_types.h"
 #include "framework/ads/offers/offers_types.h"
+#include "framework/ads/widgets/ads_widgets_types.h"
 #include "framework/data/data_types.h"
 #include "framework/data/save/save_types.h"
 #include "framework/foundation/foundation_types.h"
@@ -58,6 +62,10 @@ void RegisterFrameworkTypes() {
   RegisterPlayerTutorialTypes();
   RegisterCollectTypes();
   RegisterOffersTypes();
+  ads::RegisterAdsNetworksTypes();
+  ads::RegisterAdsControllersTypes();
+  ads::RegisterAdsFacadeTypes();
+  ads::RegisterAdsWidgetsTypes();
   RegisterPopupsTypes();
   RegisterSurfacesTypes();
   RegisterUIQuestsTypes();

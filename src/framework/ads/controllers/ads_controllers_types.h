@@ -1,0 +1,7 @@
+#pragma once
+
+namespace orvix::ads {
+
+void RegisterAdsControllersTypes();
+
+}  // namespace orvix::ads

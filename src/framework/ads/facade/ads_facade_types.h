@@ -1,0 +1,7 @@
+#pragma once
+
+namespace orvix::ads {
+
+void RegisterAdsFacadeTypes();
+
+}  // namespace orvix::ads

@@ -1,0 +1,52 @@
+"""The ads page with no ad network: every ad widget shows that no ad can be had. The three ad buttons are grey
+and say so, also after a tap, the native frame keeps its backdrop hidden, no banner backdrop shows, and the
+layer reports each format as built with no ad loaded."""
+import json
+import shutil
+import subprocess
+import sys
+
+drive, data = sys.argv[1], sys.argv[2]
+
+
+def run(commands):
+    """Runs the gallery over the commands and returns the answers."""
+    done = subprocess.run([drive, "--gallery", "--seed", "1", "--data-dir", data], input="\n".join(commands) + "\n",
+                          capture_output=True, text=True, check=False)
+    answers = [json.loads(line) for line in done.stdout.splitlines()]
+    failed = [answer for answer in answers if not answer["ok"]]
+    assert done.returncode == 0 and not failed, (done.returncode, failed, done.stderr[-2000:])
+    return answers
+
+
+def check(condition, what):
+    if not condition:
+        sys.exit("failed: " + what)
+
+
+shutil.rmtree(data, ignore_errors=True)
+BUTTONS = ("UIRewardAdsButton", "UIInterstitialButton", "UIRewardInterstitialButton")
+answers = run(["tap TabAds", "until AdsPage", "wait 1"] + [f"tap {button}" for button in BUTTONS] + ["wait 1", "tree"])
+objects = next(answer["objects"] for answer in answers if "objects" in answer)
+
+
+def visible(ending):
+    return [item for item in objects if item["path"].endswith(ending)]
+
+
+for button in BUTTONS:
+    found = visible("/" + button)
+    check(len(found) == 1, f"one {button} is on the page: {found}")
+    check(not visible(f"/{button}/Ready"), f"{button} does not offer an ad")
+    labels = visible(f"/{button}/NotReady/Label")
+    check(labels and labels[0]["text"] == "No ad yet", f"{button} says that no ad is there: {labels}")
+
+check(not visible("/UINativeAds/Background"), "the native frame keeps its backdrop hidden")
+check(visible("/NoNativeAd"), "the page says that no native ad is shown")
+check(not visible("/UIAdsBannerBackground"), "no banner backdrop without a banner")
+
+status = [item["text"] for item in visible("/Status")]
+check(status, "the layer's report is on the page")
+for line in ("Rewarded: no ad loaded", "Interstitial: no ad loaded", "Rewarded interstitial: no ad loaded",
+             "Native: no ad loaded", "Banner: no ad loaded"):
+    check(line in status[0], f"the report says '{line}': {status[0]!r}")
