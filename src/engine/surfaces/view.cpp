@@ -32,6 +32,9 @@ void View::Start() {
 }
 
 void View::Show(bool instant) {
+  // At most one view is current: the one it takes over from goes.
+  View* current = Views::Current();
+  if (current && current != this) current->Hide(instant);
   Views::MakeCurrent(*this);
   fromHidden_ = State() == SurfaceState::Hidden;
   opening_ = true;

@@ -24,7 +24,7 @@ class View : public Surface {
   SurfaceEdge edge = SurfaceEdge::Right;
   float seconds = 0.25f;
 
-  // Activates the view, makes it the current one and shows it.
+  // Activates the view, hides the current one and makes this the current one, and shows it.
   void Show(bool instant = false);
   void Hide(bool instant = false);
 

@@ -27,8 +27,6 @@ bool Views::Show(std::string_view name, bool instant) {
     LogWarning("There is no view named \"{}\"", name);
     return false;
   }
-  View* current = Current();
-  if (current && current != view) current->Hide(instant);
   view->Show(instant);
   return true;
 }
