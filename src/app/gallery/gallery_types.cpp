@@ -1,9 +1,13 @@
 #include "app/gallery/gallery_types.h"
 
 #include "app/gallery/gallery_surfaces.h"
+#include "app/gallery/gallery_tutorial.h"
 
 namespace app {
 
-void RegisterGalleryTypes() { RegisterGallerySurfacesTypes(); }
+void RegisterGalleryTypes() {
+  RegisterGallerySurfacesTypes();
+  RegisterGalleryTutorialTypes();
+}
 
 }  // namespace app
