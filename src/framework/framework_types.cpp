@@ -29,6 +29,7 @@
 #include "framework/player/tutorial/tutorial_types.h"
 #include "framework/startup/startup_types.h"
 #include "framework/tracking/tracking_types.h"
+#include "framework/tutorial/tutorial_types.h"
 #include "framework/ui/badges/badges_types.h"
 #include "framework/ui/features/features_types.h"
 #include "framework/ui/popups/popups_types.h"
@@ -71,6 +72,7 @@ void RegisterFrameworkTypes() {
   RegisterUIQuestsTypes();
   RegisterUIFeaturesTypes();
   RegisterUIBadgesTypes();
+  RegisterTutorialTypes();
   tracking::RegisterTrackingTypes();
 }
 

@@ -2,12 +2,14 @@
 
 #include "app/gallery/gallery_ads.h"
 #include "app/gallery/gallery_surfaces.h"
+#include "app/gallery/gallery_tutorial.h"
 
 namespace app {
 
 void RegisterGalleryTypes() {
   RegisterGallerySurfacesTypes();
   RegisterGalleryAdsTypes();
+  RegisterGalleryTutorialTypes();
 }
 
 }  // namespace app

@@ -27,6 +27,7 @@
 #include "framework/framework_test.h"
 #include "framework/startup/global_config.h"
 #include "framework/startup/profile_config.h"
+#include "framework/tutorial/tutorial_asset.h"
 
 // Loads every designer asset, shipped alone and with the test content set over it, and follows every id one record
 // gives for another. A new asset file fails here until it is listed below with the references it makes.
@@ -54,6 +55,7 @@ const std::map<std::string, std::function<bool()>>& KnownAssets() {
       {"ShopAsset", [] { return ShopAsset::Ins() != nullptr; }},
       {"StatProgressAsset", [] { return StatProgressAsset::Ins() != nullptr; }},
       {"ThirdPartyConfig", [] { return ThirdPartyConfig::Ins() != nullptr; }},
+      {"TutorialAsset", [] { return TutorialAsset::Ins() != nullptr; }},
       {"UnlockContentAsset", [] { return UnlockContentAsset::Ins() != nullptr; }},
       {"UserPropertyAsset", [] { return UserPropertyAsset::Ins() != nullptr; }},
   };
@@ -434,6 +436,27 @@ class ShippedContent : public testing_support::FrameworkTest {
     }
   }
 
+  // A tutorial without steps would hold off every later one; step ids are unique across all tutorials.
+  static void Tutorials() {
+    TutorialAsset* tutorials = TutorialAsset::Ins();
+    for (const auto& tutorial : tutorials->tutorials) {
+      const std::string where = "tutorial " + tutorial->name;
+      ResolvesOrNone(tutorials->FindTutorial(tutorial->dependOnTutorial) != nullptr, "tutorial",
+                     tutorial->dependOnTutorial, where);
+      EXPECT_FALSE(tutorials->FindSteps(tutorial->id).empty()) << where << " has no steps";
+    }
+    std::set<int> stepIds;
+    for (const auto& step : tutorials->steps) {
+      const std::string where = "tutorial step " + step->name;
+      Resolves(tutorials->FindTutorial(step->tutorialId) != nullptr, "tutorial", step->tutorialId, where);
+      EXPECT_TRUE(stepIds.insert(step->id).second) << "tutorial step id used twice: " << step->id;
+      if (!step->autoNextStep) {
+        ResolvesOrNone(GameDefinitionAsset::Ins()->FindAction(step->actionTrigger) != nullptr, "action",
+                       step->actionTrigger, where);
+      }
+    }
+  }
+
   // Currencies, shops, quest groups and package groups keep timers under their ids.
   static void TimerIds() {
     std::vector<int> ids;
@@ -476,6 +499,7 @@ class ShippedContent : public testing_support::FrameworkTest {
     Arena();
     Achievements();
     Layers();
+    Tutorials();
     TimerIds();
   }
 };
