@@ -26,6 +26,7 @@
 #include "framework/startup/startup_types.h"
 #include "framework/tracking/tracking_types.h"
 #include "framework/ui/badges/badges_types.h"
+#include "framework/ui/controls/controls_types.h"
 #include "framework/ui/features/features_types.h"
 #include "framework/ui/popups/popups_types.h"
 #include "framework/ui/quests/ui_quests_types.h"
@@ -63,6 +64,7 @@ void RegisterFrameworkTypes() {
   RegisterUIQuestsTypes();
   RegisterUIFeaturesTypes();
   RegisterUIBadgesTypes();
+  RegisterControlsTypes();
   tracking::RegisterTrackingTypes();
 }
 
