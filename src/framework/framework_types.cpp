@@ -31,6 +31,7 @@
 #include "framework/tracking/tracking_types.h"
 #include "framework/tutorial/tutorial_types.h"
 #include "framework/ui/badges/badges_types.h"
+#include "framework/ui/controls/controls_types.h"
 #include "framework/ui/features/features_types.h"
 #include "framework/ui/popups/popups_types.h"
 #include "framework/ui/quests/ui_quests_types.h"
@@ -73,6 +74,7 @@ void RegisterFrameworkTypes() {
   RegisterUIFeaturesTypes();
   RegisterUIBadgesTypes();
   RegisterTutorialTypes();
+  RegisterControlsTypes();
   tracking::RegisterTrackingTypes();
 }
 

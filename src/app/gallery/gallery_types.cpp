@@ -1,6 +1,7 @@
 #include "app/gallery/gallery_types.h"
 
 #include "app/gallery/gallery_ads.h"
+#include "app/gallery/gallery_controls.h"
 #include "app/gallery/gallery_surfaces.h"
 #include "app/gallery/gallery_tutorial.h"
 
@@ -10,6 +11,7 @@ void RegisterGalleryTypes() {
   RegisterGallerySurfacesTypes();
   RegisterGalleryAdsTypes();
   RegisterGalleryTutorialTypes();
+  RegisterGalleryControlsTypes();
 }
 
 }  // namespace app
