@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "engine/assets/content_files.h"
 #include "engine/locale/localization.h"
 #include "engine/runtime/shared_content.h"
@@ -11,7 +9,8 @@
 
 namespace {
 
-// Every scene and template the game ships loads without a fault, sprites, terms and references included.
+// Names of meshes, templates and pictures in content are checked against what the game ships. (That every shipped
+// scene and template loads, with every layer's classes, is checked by the app's tests.)
 class ShippedContent : public testing_support::SceneTest {
  protected:
   void SetUp() override {
@@ -21,26 +20,6 @@ class ShippedContent : public testing_support::SceneTest {
     engine::Localization::Get().Load();
   }
 };
-
-std::vector<std::string> NamesBelow(const std::string& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator("content/" + folder)) {
-    if (entry.path().extension() != ".json") continue;
-    std::string name = std::filesystem::relative(entry.path(), "content/" + folder).replace_extension().string();
-    names.push_back(name);
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-TEST_F(ShippedContent, EveryTemplateAndSceneLoads) {
-  for (const std::string& name : NamesBelow("templates")) {
-    EXPECT_NO_THROW(engine::scene::BuildTemplate(name)) << name;
-  }
-  for (const std::string& name : NamesBelow("scenes")) {
-    EXPECT_NO_THROW(engine::scene::BuildScene(name)) << name;
-  }
-}
 
 TEST_F(ShippedContent, NamesOfMeshesTemplatesAndPicturesAreCheckedAtLoad) {
   struct Case {
