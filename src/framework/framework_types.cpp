@@ -26,10 +26,13 @@
 #include "framework/startup/startup_types.h"
 #include "framework/tracking/tracking_types.h"
 #include "framework/ui/badges/badges_types.h"
+#include "framework/ui/countdown/countdown_types.h"
 #include "framework/ui/features/features_types.h"
 #include "framework/ui/popups/popups_types.h"
+#include "framework/ui/progress/progress_types.h"
 #include "framework/ui/quests/ui_quests_types.h"
 #include "framework/ui/surfaces/surfaces_types.h"
+#include "framework/ui/widgets/widgets_types.h"
 
 namespace orvix {
 
@@ -63,6 +66,9 @@ void RegisterFrameworkTypes() {
   RegisterUIQuestsTypes();
   RegisterUIFeaturesTypes();
   RegisterUIBadgesTypes();
+  RegisterCountdownTypes();
+  RegisterUIProgressTypes();
+  RegisterUIWidgetsTypes();
   tracking::RegisterTrackingTypes();
 }
 
