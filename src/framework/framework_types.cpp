@@ -8,6 +8,7 @@
 #include "framework/online/cloud/user/cloud_user_types.h"
 #include "framework/online/timers/timers_types.h"
 #include "framework/panels/collect/collect_types.h"
+#include "framework/panels/rewards/reward_panels_types.h"
 #include "framework/player/achievements/achievements_types.h"
 #include "framework/player/arena/arena_types.h"
 #include "framework/player/core/core_types.h"
@@ -28,7 +29,9 @@
 #include "framework/ui/badges/badges_types.h"
 #include "framework/ui/features/features_types.h"
 #include "framework/ui/popups/popups_types.h"
+#include "framework/ui/prices/ui_prices_types.h"
 #include "framework/ui/quests/ui_quests_types.h"
+#include "framework/ui/rewards/ui_rewards_types.h"
 #include "framework/ui/surfaces/surfaces_types.h"
 
 namespace orvix {
@@ -57,12 +60,15 @@ void RegisterFrameworkTypes() {
   RegisterPlayerSocialTypes();
   RegisterPlayerTutorialTypes();
   RegisterCollectTypes();
+  RegisterRewardPanelsTypes();
   RegisterOffersTypes();
   RegisterPopupsTypes();
   RegisterSurfacesTypes();
   RegisterUIQuestsTypes();
   RegisterUIFeaturesTypes();
   RegisterUIBadgesTypes();
+  RegisterUIPricesTypes();
+  RegisterUIRewardsTypes();
   tracking::RegisterTrackingTypes();
 }
 
