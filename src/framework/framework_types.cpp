@@ -1,6 +1,7 @@
 #include "framework/framework_types.h"
 
 #include "framework/ads/offers/offers_types.h"
+#include "framework/ads/packages/packages_types.h"
 #include "framework/data/data_types.h"
 #include "framework/data/save/save_types.h"
 #include "framework/foundation/foundation_types.h"
@@ -62,6 +63,7 @@ void RegisterFrameworkTypes() {
   RegisterCollectTypes();
   RegisterRewardPanelsTypes();
   RegisterOffersTypes();
+  RegisterAdsPackagesTypes();
   RegisterPopupsTypes();
   RegisterSurfacesTypes();
   RegisterUIQuestsTypes();
