@@ -1,6 +1,7 @@
 #include "framework/framework_types.h"
 
 #include "framework/ads/offers/offers_types.h"
+#include "framework/ads/packages/packages_types.h"
 #include "framework/data/data_types.h"
 #include "framework/data/save/save_types.h"
 #include "framework/foundation/foundation_types.h"
@@ -8,6 +9,7 @@
 #include "framework/online/cloud/user/cloud_user_types.h"
 #include "framework/online/timers/timers_types.h"
 #include "framework/panels/collect/collect_types.h"
+#include "framework/panels/rewards/reward_panels_types.h"
 #include "framework/player/achievements/achievements_types.h"
 #include "framework/player/arena/arena_types.h"
 #include "framework/player/core/core_types.h"
@@ -29,8 +31,10 @@
 #include "framework/ui/countdown/countdown_types.h"
 #include "framework/ui/features/features_types.h"
 #include "framework/ui/popups/popups_types.h"
+#include "framework/ui/prices/ui_prices_types.h"
 #include "framework/ui/progress/progress_types.h"
 #include "framework/ui/quests/ui_quests_types.h"
+#include "framework/ui/rewards/ui_rewards_types.h"
 #include "framework/ui/surfaces/surfaces_types.h"
 #include "framework/ui/widgets/widgets_types.h"
 
@@ -60,12 +64,16 @@ void RegisterFrameworkTypes() {
   RegisterPlayerSocialTypes();
   RegisterPlayerTutorialTypes();
   RegisterCollectTypes();
+  RegisterRewardPanelsTypes();
   RegisterOffersTypes();
+  RegisterAdsPackagesTypes();
   RegisterPopupsTypes();
   RegisterSurfacesTypes();
   RegisterUIQuestsTypes();
   RegisterUIFeaturesTypes();
   RegisterUIBadgesTypes();
+  RegisterUIPricesTypes();
+  RegisterUIRewardsTypes();
   RegisterCountdownTypes();
   RegisterUIProgressTypes();
   RegisterUIWidgetsTypes();
