@@ -11,6 +11,7 @@
 #include "framework/data/progress/stat_progress_asset.h"
 #include "framework/player/currency/user_currency.h"
 #include "framework/player/profile/user_data.h"
+#include "framework/player/progress/user_progress.h"
 #include "framework/ui/popups/base_popup.h"
 
 namespace app {
@@ -32,7 +33,8 @@ void GalleryCounters::Reflect(engine::TypeInfo<GalleryCounters>& type) {
   type.Field("levelProgress", &GalleryCounters::levelProgress)
       .Field("coinGoal", &GalleryCounters::coinGoal)
       .Field("livesBar", &GalleryCounters::livesBar)
-      .Field("unlockContents", &GalleryCounters::unlockContents)
+      .Field("levelStep", &GalleryCounters::levelStep)
+      .Field("levelStepId", &GalleryCounters::levelStepId)
       .Field("coinGoalAmount", &GalleryCounters::coinGoalAmount)
       .Method("GainCoins", &GalleryCounters::GainCoins)
       .Method("GainBehindPopups", &GalleryCounters::GainBehindPopups)
@@ -66,16 +68,12 @@ void GalleryCounters::Start() {
     currencies->Subscribe("Coin", CoinHandler(), true);
     currencies->Subscribe("Life", CoinHandler(), false);
   }
-  if (unlockContents) {
-    std::vector<std::shared_ptr<orvix::UnlockContentDetail>> contents;
-    if (std::shared_ptr<orvix::StatProgressGroupDetail> track = LevelTrack()) {
-      for (const std::shared_ptr<orvix::ProgressDetail>& step : track->progresses) {
-        for (const std::shared_ptr<orvix::UnlockContentDetail>& content : step->UnlockContents()) {
-          if (content) contents.push_back(content);
-        }
-      }
-    }
-    unlockContents->SetData(contents);
+  std::shared_ptr<orvix::StatProgressGroupDetail> track = LevelTrack();
+  std::shared_ptr<orvix::UserProgress> progress = orvix::UserProgress::Ins();
+  if (levelStep && track && progress) {
+    std::shared_ptr<orvix::StatProgressGroup> group = progress->FindGroup(track->id);
+    std::shared_ptr<orvix::ProgressDetail> step = track->Find(levelStepId);
+    if (group && step) levelStep->SetData(group, step);
   }
 }
 
@@ -91,6 +89,7 @@ void GalleryCounters::OnDestroy() {
 
 // The level over the requirement of the first step not yet reached.
 void GalleryCounters::ShowLevel(orvix::BaseUserData&) {
+  if (levelStep && levelStep->Detail()) levelStep->UpdateUI();
   if (!levelProgress) return;
   const int level = orvix::UserData::Stat(kLevelStat).AsInt();
   int require = level;

@@ -6,14 +6,14 @@
 #include "framework/data/save/base_user_data.h"
 #include "framework/ui/progress/ui_progress.h"
 #include "framework/ui/progress/ui_progress_bar.h"
-#include "framework/ui/progress/ui_unlock_contents.h"
+#include "framework/ui/widgets/ui_stat_progress.h"
 
 namespace app {
 
 // The buttons of the gallery's counters page: coin gains that fly to their counter (alone, behind two queued
 // popups, or two overlapping), a life spent so that its regrowth counts down, and a level gained. It also feeds the
 // page's bars from the player: the level toward the next step of the level track, the coins toward a goal and the
-// lives toward their ceiling, and binds the contents the level track unlocks.
+// lives toward their ceiling, and shows one step of the level track with what it unlocks and its reward.
 class GalleryCounters : public engine::Component {
  public:
   static void Reflect(engine::TypeInfo<GalleryCounters>& type);
@@ -35,7 +35,8 @@ class GalleryCounters : public engine::Component {
   engine::Handle<orvix::UIProgress> levelProgress;
   engine::Handle<orvix::UIProgressBar> coinGoal;
   engine::Handle<engine::ProgressBar> livesBar;
-  engine::Handle<orvix::UIUnlockContents> unlockContents;
+  engine::Handle<orvix::UIStatProgress> levelStep;
+  int levelStepId = -1;
   int coinGoalAmount = 5000;
 
  private:

@@ -89,3 +89,7 @@ check(text(life, "Profile/ProfileId") == level["profileId"], "the profile id sho
 check(text(life, "LevelBar/Label").split(" / ")[0] == text(life, "Profile/Level")[len("Level "):],
       "the level bar follows the level stat")
 check(text(life, "CoinBar/Label").endswith("%"), "the coin bar shows its share")
+check(text(life, "Step/Name") == "Level 10" and text(life, "Step/Require/Value") == "10", "the level step shows")
+check(text(life, "Step/Unlocks/Content/Name") != "", "the step shows what it unlocks")
+check(text(life, "Step/Free/Rewards/Cell/Amount") == "100", "the step shows its reward")
+check(any(item["path"] == PAGE + "Step/Free/Locked" for item in life["objects"]), "a step not reached is locked")

@@ -6,6 +6,7 @@
 #include "framework/ui/progress/ui_language_button.h"
 #include "framework/ui/progress/ui_progress.h"
 #include "framework/ui/progress/ui_progress_bar.h"
+#include "framework/ui/progress/ui_progress_reward.h"
 #include "framework/ui/progress/ui_unlock_content.h"
 #include "framework/ui/progress/ui_unlock_contents.h"
 #include "framework/ui/progress/ui_version_text.h"
@@ -21,6 +22,7 @@ void RegisterUIProgressTypes() {
   engine::types::Register<UILanguageButton>("UILanguageButton");
   engine::types::Register<UIVersionText>("UIVersionText");
   engine::types::Register<KeepSquareRatio>("KeepSquareRatio");
+  engine::types::Register<UIProgressReward>("UIProgressReward");
 }
 
 }  // namespace orvix
