@@ -4,6 +4,7 @@
 #include "framework/ads/facade/ads_facade_types.h"
 #include "framework/ads/networks/ads_networks_types.h"
 #include "framework/ads/offers/offers_types.h"
+#include "framework/ads/packages/packages_types.h"
 #include "framework/ads/widgets/ads_widgets_types.h"
 #include "framework/data/data_types.h"
 #include "framework/data/save/save_types.h"
@@ -12,6 +13,7 @@
 #include "framework/online/cloud/user/cloud_user_types.h"
 #include "framework/online/timers/timers_types.h"
 #include "framework/panels/collect/collect_types.h"
+#include "framework/panels/rewards/reward_panels_types.h"
 #include "framework/player/achievements/achievements_types.h"
 #include "framework/player/arena/arena_types.h"
 #include "framework/player/core/core_types.h"
@@ -32,10 +34,15 @@
 #include "framework/tutorial/tutorial_types.h"
 #include "framework/ui/badges/badges_types.h"
 #include "framework/ui/controls/controls_types.h"
+#include "framework/ui/countdown/countdown_types.h"
 #include "framework/ui/features/features_types.h"
 #include "framework/ui/popups/popups_types.h"
+#include "framework/ui/prices/ui_prices_types.h"
+#include "framework/ui/progress/progress_types.h"
 #include "framework/ui/quests/ui_quests_types.h"
+#include "framework/ui/rewards/ui_rewards_types.h"
 #include "framework/ui/surfaces/surfaces_types.h"
+#include "framework/ui/widgets/widgets_types.h"
 
 namespace orvix {
 
@@ -63,11 +70,13 @@ void RegisterFrameworkTypes() {
   RegisterPlayerSocialTypes();
   RegisterPlayerTutorialTypes();
   RegisterCollectTypes();
+  RegisterRewardPanelsTypes();
   RegisterOffersTypes();
   ads::RegisterAdsNetworksTypes();
   ads::RegisterAdsControllersTypes();
   ads::RegisterAdsFacadeTypes();
   ads::RegisterAdsWidgetsTypes();
+  RegisterAdsPackagesTypes();
   RegisterPopupsTypes();
   RegisterSurfacesTypes();
   RegisterUIQuestsTypes();
@@ -75,6 +84,11 @@ void RegisterFrameworkTypes() {
   RegisterUIBadgesTypes();
   RegisterTutorialTypes();
   RegisterControlsTypes();
+  RegisterUIPricesTypes();
+  RegisterUIRewardsTypes();
+  RegisterCountdownTypes();
+  RegisterUIProgressTypes();
+  RegisterUIWidgetsTypes();
   tracking::RegisterTrackingTypes();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/gallery/gallery_ads.h"
 #include "app/gallery/gallery_controls.h"
+#include "app/gallery/gallery_counters.h"
 #include "app/gallery/gallery_surfaces.h"
 #include "app/gallery/gallery_tutorial.h"
 
@@ -12,6 +13,7 @@ void RegisterGalleryTypes() {
   RegisterGalleryAdsTypes();
   RegisterGalleryTutorialTypes();
   RegisterGalleryControlsTypes();
+  RegisterGalleryCountersTypes();
 }
 
 }  // namespace app

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace orvix {
+
+// The package widgets.
+void RegisterAdsPackagesTypes();
+
+}  // namespace orvix

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace orvix {
+
+// Reward nodes and achievement widgets.
+void RegisterUIRewardsTypes();
+
+}  // namespace orvix
