@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/scene_object.h"
-#include "engine/surfaces/view.h"
 #include "engine/tween/value_tweens.h"
 #include "framework/data/progress/stat_progress_asset.h"
 #include "framework/player/currency/user_currency.h"
