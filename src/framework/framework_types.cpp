@@ -10,6 +10,7 @@
 #include "framework/online/timers/timers_types.h"
 #include "framework/panels/collect/collect_types.h"
 #include "framework/panels/rewards/reward_panels_types.h"
+#include "framework/panels/shop/shop_panels_types.h"
 #include "framework/player/achievements/achievements_types.h"
 #include "framework/player/arena/arena_types.h"
 #include "framework/player/core/core_types.h"
@@ -62,6 +63,7 @@ void RegisterFrameworkTypes() {
   RegisterPlayerTutorialTypes();
   RegisterCollectTypes();
   RegisterRewardPanelsTypes();
+  RegisterShopPanelsTypes();
   RegisterOffersTypes();
   RegisterAdsPackagesTypes();
   RegisterPopupsTypes();
