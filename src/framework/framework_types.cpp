@@ -29,12 +29,15 @@
 #include "framework/startup/startup_types.h"
 #include "framework/tracking/tracking_types.h"
 #include "framework/ui/badges/badges_types.h"
+#include "framework/ui/countdown/countdown_types.h"
 #include "framework/ui/features/features_types.h"
 #include "framework/ui/popups/popups_types.h"
 #include "framework/ui/prices/ui_prices_types.h"
+#include "framework/ui/progress/progress_types.h"
 #include "framework/ui/quests/ui_quests_types.h"
 #include "framework/ui/rewards/ui_rewards_types.h"
 #include "framework/ui/surfaces/surfaces_types.h"
+#include "framework/ui/widgets/widgets_types.h"
 
 namespace orvix {
 
@@ -73,6 +76,9 @@ void RegisterFrameworkTypes() {
   RegisterUIBadgesTypes();
   RegisterUIPricesTypes();
   RegisterUIRewardsTypes();
+  RegisterCountdownTypes();
+  RegisterUIProgressTypes();
+  RegisterUIWidgetsTypes();
   tracking::RegisterTrackingTypes();
 }
 

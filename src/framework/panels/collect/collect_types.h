@@ -2,7 +2,7 @@
 
 namespace orvix {
 
-// Registers the collect registry with the reflection.
+// Registers the collect registry, its handlers and their flights with the reflection.
 void RegisterCollectTypes();
 
 }  // namespace orvix
