@@ -4,6 +4,7 @@
 #include "framework/ads/packages/ui_iap_button.h"
 #include "framework/ads/packages/ui_iap_package.h"
 #include "framework/ads/packages/ui_iap_package_group.h"
+#include "framework/ads/packages/ui_iap_package_group_refresh_time.h"
 
 namespace orvix {
 
@@ -11,6 +12,7 @@ void RegisterAdsPackagesTypes() {
   engine::types::Register<UIIAPPackage>("UIIAPPackage");
   engine::types::Register<UIIAPButton>("UIIAPButton");
   engine::types::Register<UIIAPPackageGroup>("UIIAPPackageGroup");
+  engine::types::Register<UIIAPPackageGroupRefreshTime>("UIIAPPackageGroupRefreshTime");
 }
 
 }  // namespace orvix

@@ -38,6 +38,7 @@ void UIIAPPackage::Reflect(engine::TypeInfo<UIIAPPackage>& type) {
       .Field("quantityParamName", &UIIAPPackage::quantityParamName)
       .Field("promotionNode", &UIIAPPackage::promotionNode)
       .Field("promotionIcon", &UIIAPPackage::promotionIcon)
+      .Field("promotionTime", &UIIAPPackage::promotionTime)
       .Field("promotionDescriptionText", &UIIAPPackage::promotionDescriptionText)
       .Field("saleOffNode", &UIIAPPackage::saleOffNode)
       .Field("saleOffText", &UIIAPPackage::saleOffText)
@@ -198,6 +199,7 @@ void UIIAPPackage::UpdatePaid(const IAPPackage& detail) {
     }
   }
   SetShown(promotionNode, promo);
+  SetShown(promotionTime, promo);
   SetShown(promotionIcon, promo);
   SetShown(promotionDescriptionText, promo);
   std::shared_ptr<IAPPackageGroup> groupDetail = group_ ? group_->Detail() : nullptr;
@@ -213,6 +215,7 @@ void UIIAPPackage::UpdatePaid(const IAPPackage& detail) {
     if (saleOffText) saleOffText->SetText(std::to_string(detail.saleOff) + "%");
   }
   if (promo) {
+    if (promotionTime) promotionTime->StartWithDuration(static_cast<float>(package_->PromotionLastSeconds()));
     if (promotionIcon) promotionIcon->SetSprite(detail.promotionIcon.name);
     SetLocalizedOrPlain(promotionDescriptionText.Get(), PromoDescLoc(), detail.promotionDescription);
   }

@@ -17,6 +17,7 @@
 #include "framework/panels/rewards/ui_reward_detail.h"
 #include "framework/player/store/in_store_package.h"
 #include "framework/player/store/in_store_package_group.h"
+#include "framework/ui/countdown/ui_count_down_time.h"
 #include "framework/ui/lists/base_ui_data.h"
 
 namespace orvix {
@@ -61,6 +62,7 @@ class UIIAPPackage : public BaseUIData<std::shared_ptr<orvix::InStorePackage>>, 
   std::string quantityParamName = "count";
   engine::Handle<engine::SceneObject> promotionNode;
   engine::Handle<engine::Image> promotionIcon;
+  engine::Handle<UICountDownTime> promotionTime;
   engine::Handle<engine::Text> promotionDescriptionText;
   engine::Handle<engine::SceneObject> saleOffNode;
   engine::Handle<engine::Text> saleOffText;

@@ -59,7 +59,9 @@ void UIIAPPackageGroup::UIPackageContainer::DestroyTemplates() {
 }
 
 void UIIAPPackageGroup::Reflect(engine::TypeInfo<UIIAPPackageGroup>& type) {
-  type.Field("groupId", &UIIAPPackageGroup::groupId).Field("statusSort", &UIIAPPackageGroup::statusSort);
+  type.Field("groupId", &UIIAPPackageGroup::groupId)
+      .Field("refreshTime", &UIIAPPackageGroup::refreshTime)
+      .Field("statusSort", &UIIAPPackageGroup::statusSort);
 }
 
 void UIIAPPackageGroup::OnEnable() {
@@ -87,6 +89,11 @@ void UIIAPPackageGroup::OnNotify(IObservable&, std::span<const std::string>) {
   container.SetList(&Owner(), std::move(packages));
   if (statusSort) SortByStatus();
   OnPostUpdatePackages();
+  if (refreshTime) {
+    std::shared_ptr<IAPPackageGroup> detail = group ? group->Detail() : nullptr;
+    refreshTime->Owner().SetActive(detail && detail->refreshConfig.enabled);
+    if (group) refreshTime->StartWithDuration(static_cast<float>(group->LastSeconds()));
+  }
 }
 
 void UIIAPPackageGroup::SortByStatus() {

@@ -11,6 +11,7 @@
 #include "framework/data/save/base_user_data.h"
 #include "framework/foundation/notify/observer.h"
 #include "framework/player/store/in_store_package_group.h"
+#include "framework/ui/countdown/ui_count_down_time.h"
 #include "framework/ui/lists/ui_list_container.h"
 
 namespace orvix {
@@ -49,6 +50,7 @@ class UIIAPPackageGroup : public engine::Component, public IObserver {
   virtual void OnPostUpdatePackages() {}
 
   IAPGroupId groupId = -1;
+  engine::Handle<UICountDownTime> refreshTime;
   bool statusSort = false;
   UIPackageContainer container;
   std::shared_ptr<InStorePackageGroup> group;

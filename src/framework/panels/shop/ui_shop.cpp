@@ -25,7 +25,9 @@ UIShopItem* ShopItemContainer::GetTemplate(const std::shared_ptr<ShopItem>& offe
 }
 
 void UIShop::Reflect(engine::TypeInfo<UIShop>& type) {
-  type.Field("shopId", &UIShop::shopId).Method("UpdateShopItems", &UIShop::UpdateShopItems);
+  type.Field("shopId", &UIShop::shopId)
+      .Field("refreshTime", &UIShop::refreshTime)
+      .Method("UpdateShopItems", &UIShop::UpdateShopItems);
 }
 
 void UIShop::Start() {
@@ -52,6 +54,7 @@ void UIShop::UpdateShopItems() {
   ItemContainer().SetList(&Owner(), SortShopItems(shop->ShopItems()), [this](UIShopItem& row) {
     row.onShopItemClicked = [this](UIShopItem& clicked) { OnShopItemClicked(clicked); };
   });
+  if (refreshTime && shop->RefreshEnabled()) refreshTime->StartWithDuration(static_cast<float>(shop->LastSeconds()));
 }
 
 std::vector<std::shared_ptr<ShopItem>> UIShop::SortShopItems(std::vector<std::shared_ptr<ShopItem>> list) {

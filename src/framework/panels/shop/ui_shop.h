@@ -13,6 +13,7 @@
 #include "framework/data/save/base_user_data.h"
 #include "framework/foundation/notify/observer.h"
 #include "framework/panels/shop/ui_shop_item.h"
+#include "framework/ui/countdown/ui_count_down_time.h"
 #include "framework/ui/lists/ui_list_container.h"
 
 namespace orvix {
@@ -66,6 +67,7 @@ class UIShop : public engine::Component, public IObserver {
   UIShopItem* RowTemplate(const std::string& templateName);
 
   ShopId shopId = -1;
+  engine::Handle<UICountDownTime> refreshTime;
   RowEvent onShopItemSelected;
   RowEvent onBuyShopItem;
   engine::Event<ShopItem&, Item&> onBuyItem;

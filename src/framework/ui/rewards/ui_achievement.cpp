@@ -11,6 +11,7 @@ void UIAchievement::Reflect(engine::TypeInfo<UIAchievement>& type) {
       .Field("descriptionText", &UIAchievement::descriptionText)
       .Field("claimedText", &UIAchievement::claimedText)
       .Field("icon", &UIAchievement::icon)
+      .Field("progress", &UIAchievement::progress)
       .Field("rewardContainer", &UIAchievement::rewardContainer)
       .Field("claimButton", &UIAchievement::claimButton);
 }
@@ -38,6 +39,7 @@ void UIAchievement::OnNotify(IObservable&, std::span<const std::string>) {
   if (titleText) titleText->SetText(detail->name);
   if (descriptionText) descriptionText->SetText(detail->description);
   if (icon) icon->SetSprite(detail->icon.name);
+  if (progress) progress->SetProgress(achievement_->GetProgress(), achievement_->Require().value, 0);
   if (rewardContainer) rewardContainer->SetData(detail->reward);
   if (claimedText && achievement_->Claimed()) claimedText->SetText("Claimed");
   if (claimButton) claimButton->interactable = achievement_->CanClaim() && !achievement_->Claimed();

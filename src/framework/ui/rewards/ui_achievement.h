@@ -12,6 +12,7 @@
 #include "framework/foundation/notify/observer.h"
 #include "framework/panels/rewards/ui_reward_detail.h"
 #include "framework/player/achievements/achievement.h"
+#include "framework/ui/progress/ui_progress.h"
 
 namespace orvix {
 
@@ -37,6 +38,7 @@ class UIAchievement : public engine::Component, public IObserver {
   engine::Handle<engine::Text> descriptionText;
   engine::Handle<engine::Text> claimedText;
   engine::Handle<engine::Image> icon;
+  engine::Handle<UIProgress> progress;
   engine::Handle<UIRewardDetail> rewardContainer;
   engine::Handle<engine::Button> claimButton;
 

@@ -11,6 +11,7 @@
 #include "framework/ads/packages/package_fixture.h"
 #include "framework/ads/packages/ui_iap_button.h"
 #include "framework/ads/packages/ui_iap_package_group.h"
+#include "framework/ads/packages/ui_iap_package_group_refresh_time.h"
 #include "logged_errors.h"
 
 namespace orvix {
@@ -228,6 +229,28 @@ TEST_F(UIIAPPackageTest, ABuyButtonShowsThePromotionPriceBesideTheNormalOneAndGr
 
   button.SetData(Package(5105));
   EXPECT_FALSE(object.GetComponent<engine::Button>()->interactable);
+}
+
+TEST_F(UIIAPPackageTest, TheRefillCountDownShowsOnlyForARefillingGroup) {
+  UserStore::Ins()->UpdateLogin();
+  Frame(5);
+  auto refill = [this](int groupId) -> UIIAPPackageGroupRefreshTime& {
+    std::string name = "test/refill" + std::to_string(groupId);
+    WriteContent("templates/" + name + ".json",
+                 Node("Refill",
+                      R"({"type": "UIIAPPackageGroupRefreshTime", "groupId": {"id": )" + std::to_string(groupId) +
+                          R"(}, "refreshTime": "Time"})",
+                      Node("Time", kText + R"(, {"type": "UICountDownTime", "timeText": "."})")));
+    return *engine::scene::Instantiate(name).GetComponent<UIIAPPackageGroupRefreshTime>();
+  };
+  UIIAPPackageGroupRefreshTime& refilling = refill(5003);
+  UIIAPPackageGroupRefreshTime& fixed = refill(5002);
+  Frame(2);
+  EXPECT_FALSE(fixed.Owner().ActiveSelf());
+  ASSERT_TRUE(refilling.Owner().ActiveSelf());
+  EXPECT_TRUE(refilling.refreshTime->Counting());
+  EXPECT_NEAR(refilling.refreshTime->Seconds(), refilling.group->LastSeconds(), 2);
+  EXPECT_GT(refilling.refreshTime->Seconds(), 0);
 }
 
 }  // namespace

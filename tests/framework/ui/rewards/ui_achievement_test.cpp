@@ -38,12 +38,14 @@ std::string AchievementAsset() {
 constexpr const char* kCell =
     R"({"name": "Achievement", "components": [{"type": "RectTransform"},
   {"type": "UIAchievement", "titleText": "Title", "descriptionText": "Desc", "claimedText": "Claimed",
-   "icon": "Icon", "rewardContainer": "Rewards", "claimButton": "Claim"}],
+   "icon": "Icon", "progress": "Progress", "rewardContainer": "Rewards", "claimButton": "Claim"}],
  "children": [
   {"name": "Title", "components": [{"type": "RectTransform"}, {"type": "Text"}]},
   {"name": "Desc", "components": [{"type": "RectTransform"}, {"type": "Text"}]},
   {"name": "Claimed", "components": [{"type": "RectTransform"}, {"type": "Text"}]},
   {"name": "Icon", "components": [{"type": "RectTransform"}, {"type": "Image"}]},
+  {"name": "Progress", "components": [{"type": "RectTransform"}, {"type": "UIProgress", "progressText": "Text"}],
+   "children": [{"name": "Text", "components": [{"type": "RectTransform"}, {"type": "Text"}]}]},
   {"name": "Rewards", "components": [{"type": "RectTransform"}, {"type": "UIRewardDetail"}],
    "children": [{"template": "test/reward_cell"}]},
   {"name": "Claim", "components": [{"type": "RectTransform"}, {"type": "Image"}, {"type": "Button"}]}]})";
@@ -81,6 +83,7 @@ TEST_F(UIAchievementTest, ShowsTheAchievementAndOpensTheClaimOnlyWhileItIsMetAnd
   EXPECT_EQ(TextOf(cell, "Title"), "Reach 1");
   EXPECT_EQ(TextOf(cell, "Desc"), "Clear levels");
   EXPECT_EQ(cell.icon->Sprite(), "icon_star");
+  EXPECT_EQ(TextOf(cell, "Progress/Text"), "1 / 1");
   EXPECT_EQ(rewards_test::TextOf(cell.rewardContainer->UIRewards()[0]->Owner(), "Amount"), "30");
   EXPECT_TRUE(cell.claimButton->interactable);
   EXPECT_EQ(TextOf(cell, "Claimed"), "");
@@ -90,6 +93,7 @@ TEST_F(UIAchievementTest, ShowsTheAchievementAndOpensTheClaimOnlyWhileItIsMetAnd
   EXPECT_FALSE(cell.claimButton->interactable);
 
   cell.SetData(UserAchievement::Ins()->Find(6812));
+  EXPECT_EQ(TextOf(cell, "Progress/Text"), "1 / 10");
   EXPECT_FALSE(cell.claimButton->interactable);
   UserData::SetStat(kLevelStat, 10);
   UserAchievement::Ins()->Find(6812)->Notify();
