@@ -26,7 +26,8 @@ void SetShown(const engine::Handle<T>& component, bool shown) {
 }  // namespace
 
 void UIIAPPackage::Reflect(engine::TypeInfo<UIIAPPackage>& type) {
-  type.Field("packageId", &UIIAPPackage::packageId)
+  type.Base<engine::Component>()
+      .Field("packageId", &UIIAPPackage::packageId)
       .Field("icon", &UIIAPPackage::icon)
       .Field("purchaseButton", &UIIAPPackage::purchaseButton)
       .Field("titleText", &UIIAPPackage::titleText)

@@ -59,7 +59,8 @@ void UIIAPPackageGroup::UIPackageContainer::DestroyTemplates() {
 }
 
 void UIIAPPackageGroup::Reflect(engine::TypeInfo<UIIAPPackageGroup>& type) {
-  type.Field("groupId", &UIIAPPackageGroup::groupId)
+  type.Base<engine::Component>()
+      .Field("groupId", &UIIAPPackageGroup::groupId)
       .Field("refreshTime", &UIIAPPackageGroup::refreshTime)
       .Field("statusSort", &UIIAPPackageGroup::statusSort);
 }

@@ -6,7 +6,8 @@
 namespace orvix {
 
 void UIIAPPackageGroupRefreshTime::Reflect(engine::TypeInfo<UIIAPPackageGroupRefreshTime>& type) {
-  type.Field("groupId", &UIIAPPackageGroupRefreshTime::groupId)
+  type.Base<engine::Component>()
+      .Field("groupId", &UIIAPPackageGroupRefreshTime::groupId)
       .Field("refreshTime", &UIIAPPackageGroupRefreshTime::refreshTime);
 }
 

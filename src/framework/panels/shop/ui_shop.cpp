@@ -25,7 +25,8 @@ UIShopItem* ShopItemContainer::GetTemplate(const std::shared_ptr<ShopItem>& offe
 }
 
 void UIShop::Reflect(engine::TypeInfo<UIShop>& type) {
-  type.Field("shopId", &UIShop::shopId)
+  type.Base<engine::Component>()
+      .Field("shopId", &UIShop::shopId)
       .Field("refreshTime", &UIShop::refreshTime)
       .Method("UpdateShopItems", &UIShop::UpdateShopItems);
 }

@@ -12,7 +12,8 @@
 namespace orvix {
 
 void UIShopItem::Reflect(engine::TypeInfo<UIShopItem>& type) {
-  type.Field("icon", &UIShopItem::icon)
+  type.Base<engine::Component>()
+      .Field("icon", &UIShopItem::icon)
       .Field("instanceContainer", &UIShopItem::instanceContainer)
       .Field("nameText", &UIShopItem::nameText)
       .Field("valueText", &UIShopItem::valueText)

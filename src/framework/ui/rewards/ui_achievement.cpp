@@ -7,7 +7,8 @@
 namespace orvix {
 
 void UIAchievement::Reflect(engine::TypeInfo<UIAchievement>& type) {
-  type.Field("titleText", &UIAchievement::titleText)
+  type.Base<engine::Component>()
+      .Field("titleText", &UIAchievement::titleText)
       .Field("descriptionText", &UIAchievement::descriptionText)
       .Field("claimedText", &UIAchievement::claimedText)
       .Field("icon", &UIAchievement::icon)

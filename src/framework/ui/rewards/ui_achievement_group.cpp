@@ -26,7 +26,7 @@ std::vector<std::shared_ptr<Achievement>> AchievementsOf(int groupId) {
 }  // namespace
 
 void UIAchievementGroup::Reflect(engine::TypeInfo<UIAchievementGroup>& type) {
-  type.Field("groupId", &UIAchievementGroup::groupId);
+  type.Base<engine::Component>().Field("groupId", &UIAchievementGroup::groupId);
 }
 
 void UIAchievementGroup::OnCreate() {
