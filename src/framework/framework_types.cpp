@@ -14,6 +14,7 @@
 #include "framework/online/timers/timers_types.h"
 #include "framework/panels/collect/collect_types.h"
 #include "framework/panels/rewards/reward_panels_types.h"
+#include "framework/panels/shop/shop_panels_types.h"
 #include "framework/player/achievements/achievements_types.h"
 #include "framework/player/arena/arena_types.h"
 #include "framework/player/core/core_types.h"
@@ -71,6 +72,7 @@ void RegisterFrameworkTypes() {
   RegisterPlayerTutorialTypes();
   RegisterCollectTypes();
   RegisterRewardPanelsTypes();
+  RegisterShopPanelsTypes();
   RegisterOffersTypes();
   ads::RegisterAdsNetworksTypes();
   ads::RegisterAdsControllersTypes();

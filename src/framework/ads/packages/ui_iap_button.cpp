@@ -21,7 +21,8 @@ engine::LocalizedText* LocOf(const engine::Handle<engine::Text>& label) {
 }  // namespace
 
 void UIIAPButton::Reflect(engine::TypeInfo<UIIAPButton>& type) {
-  type.Field("packageId", &UIIAPButton::packageId)
+  type.Base<engine::Component>()
+      .Field("packageId", &UIIAPButton::packageId)
       .Field("titleText", &UIIAPButton::titleText)
       .Field("descriptionText", &UIIAPButton::descriptionText)
       .Field("priceText", &UIIAPButton::priceText)

@@ -10,7 +10,8 @@
 namespace orvix {
 
 void UIConsumedReward::Reflect(engine::TypeInfo<UIConsumedReward>& type) {
-  type.Field("nameText", &UIConsumedReward::nameText)
+  type.Base<engine::Component>()
+      .Field("nameText", &UIConsumedReward::nameText)
       .Field("amountText", &UIConsumedReward::amountText)
       .Field("icon", &UIConsumedReward::icon)
       .Field("instanceContainer", &UIConsumedReward::instanceContainer);

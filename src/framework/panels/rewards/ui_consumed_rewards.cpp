@@ -4,7 +4,7 @@
 
 namespace orvix {
 
-void UIConsumedRewards::Reflect(engine::TypeInfo<UIConsumedRewards>&) {}
+void UIConsumedRewards::Reflect(engine::TypeInfo<UIConsumedRewards>& type) { type.Base<engine::Component>(); }
 
 void UIConsumedRewards::SetData(const ConsumedRewards& results) {
   rewardResults_ = results;

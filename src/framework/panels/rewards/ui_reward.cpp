@@ -11,7 +11,8 @@
 namespace orvix {
 
 void UIReward::Reflect(engine::TypeInfo<UIReward>& type) {
-  type.Field("icon", &UIReward::icon)
+  type.Base<engine::Component>()
+      .Field("icon", &UIReward::icon)
       .Field("instanceContainer", &UIReward::instanceContainer)
       .Field("nameText", &UIReward::nameText)
       .Field("amountText", &UIReward::amountText)

@@ -6,7 +6,7 @@
 
 namespace orvix {
 
-void UIRewardDetail::Reflect(engine::TypeInfo<UIRewardDetail>&) {}
+void UIRewardDetail::Reflect(engine::TypeInfo<UIRewardDetail>& type) { type.Base<engine::Component>(); }
 
 void UIRewardDetail::SetData(std::shared_ptr<orvix::RewardDetail> bundle) {
   rewardDetail_ = std::move(bundle);

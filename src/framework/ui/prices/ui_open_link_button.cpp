@@ -5,7 +5,7 @@
 namespace orvix {
 
 void UIOpenLinkButton::Reflect(engine::TypeInfo<UIOpenLinkButton>& type) {
-  type.Field("link", &UIOpenLinkButton::link);
+  type.Base<engine::Component>().Field("link", &UIOpenLinkButton::link);
 }
 
 void UIOpenLinkButton::Start() {

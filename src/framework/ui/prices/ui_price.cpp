@@ -9,7 +9,8 @@
 namespace orvix {
 
 void UIPrice::Reflect(engine::TypeInfo<UIPrice>& type) {
-  type.Field("currencyId", &UIPrice::currencyId)
+  type.Base<engine::Component>()
+      .Field("currencyId", &UIPrice::currencyId)
       .Field("icon", &UIPrice::icon)
       .Field("priceText", &UIPrice::priceText)
       .Field("color", &UIPrice::color)

@@ -6,7 +6,8 @@
 namespace orvix {
 
 void UIRating::Reflect(engine::TypeInfo<UIRating>& type) {
-  type.Field("initStar", &UIRating::initStar)
+  type.Base<engine::Component>()
+      .Field("initStar", &UIRating::initStar)
       .Field("openStoreStar", &UIRating::openStoreStar)
       .Field("stars", &UIRating::stars)
       .Field("ratingButton", &UIRating::ratingButton)

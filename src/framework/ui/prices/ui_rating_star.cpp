@@ -6,7 +6,7 @@
 namespace orvix {
 
 void UIRatingStar::Reflect(engine::TypeInfo<UIRatingStar>& type) {
-  type.Field("star", &UIRatingStar::star).Field("starNode", &UIRatingStar::starNode);
+  type.Base<engine::Component>().Field("star", &UIRatingStar::star).Field("starNode", &UIRatingStar::starNode);
 }
 
 void UIRatingStar::Start() {

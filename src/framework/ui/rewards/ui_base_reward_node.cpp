@@ -8,7 +8,8 @@
 namespace orvix {
 
 void UIBaseRewardNode::Reflect(engine::TypeInfo<UIBaseRewardNode>& type) {
-  type.Field("reward", &UIBaseRewardNode::reward)
+  type.Base<engine::Component>()
+      .Field("reward", &UIBaseRewardNode::reward)
       .Field("claimNode", &UIBaseRewardNode::claimNode)
       .Field("lockedNode", &UIBaseRewardNode::lockedNode)
       .Field("claimedNode", &UIBaseRewardNode::claimedNode)
