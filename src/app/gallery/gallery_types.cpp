@@ -3,6 +3,7 @@
 #include "app/gallery/gallery_ads.h"
 #include "app/gallery/gallery_controls.h"
 #include "app/gallery/gallery_counters.h"
+#include "app/gallery/gallery_rewards.h"
 #include "app/gallery/gallery_surfaces.h"
 #include "app/gallery/gallery_tutorial.h"
 
@@ -14,6 +15,7 @@ void RegisterGalleryTypes() {
   RegisterGalleryTutorialTypes();
   RegisterGalleryControlsTypes();
   RegisterGalleryCountersTypes();
+  RegisterGalleryRewardsTypes();
 }
 
 }  // namespace app

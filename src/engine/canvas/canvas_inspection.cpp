@@ -11,6 +11,7 @@
 #include "engine/canvas/mask.h"
 #include "engine/canvas/pointer_event.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/canvas/selectable.h"
 #include "engine/canvas/text.h"
 #include "engine/canvas/text_field.h"
 
@@ -85,7 +86,12 @@ bool IsTappable(const SceneObject& object) {
   const SceneObject* at = hit;
   while (at && at != &object) at = at->Parent();
   if (!at) return false;
-  return FindHandlerUp<PressHandler>(hit) || FindHandlerUp<ClickHandler>(hit);
+  SceneObject* handler = FindHandlerUp<ClickHandler>(hit);
+  if (!handler) handler = FindHandlerUp<PressHandler>(hit);
+  if (!handler) return false;
+  // A control that is not interactable hears the tap and does nothing with it.
+  const Selectable* control = handler->GetComponent<Selectable>();
+  return !control || control->IsInteractable();
 }
 
 std::vector<CanvasObjectInfo> ListVisibleCanvasObjects() {

@@ -24,7 +24,7 @@ struct CanvasObjectInfo {
 std::vector<CanvasObjectInfo> ListVisibleCanvasObjects();
 
 // Whether a tap at the centre of the object's visible part lands on it or on something inside it, and something
-// there or above takes presses or clicks: not covered, not hidden, not let through.
+// there or above takes presses or clicks: not covered, not hidden, not let through, not a control switched off.
 bool IsTappable(const SceneObject& object);
 // The window point (pixels) at the centre of the object's visible part; false when nothing of it shows.
 bool TapPointOf(const SceneObject& object, glm::vec2& screenPoint);

@@ -26,8 +26,23 @@ def check(condition, what):
 
 shutil.rmtree(data, ignore_errors=True)
 BUTTONS = ("UIRewardAdsButton", "UIInterstitialButton", "UIRewardInterstitialButton")
-answers = run(["tap TabAds", "until AdsPage", "wait 1"] + [f"tap {button}" for button in BUTTONS] + ["wait 1", "tree"])
+OPEN = ["tap TabAds", "until AdsPage", "wait 1"]
+
+
+def centre(item):
+    x, y, width, height = item["rect"]
+    return f"{x + width / 2} {y + height / 2}"
+
+
+# The grey buttons take no taps by name; a tap at their centres must change nothing.
+first = next(answer["objects"] for answer in run(OPEN + ["tree"]) if "objects" in answer)
+places = [centre(next(item for item in first if item["path"].endswith("/" + button))) for button in BUTTONS]
+answers = run(OPEN + [f"tap {place}" for place in places] + ["wait 1", "tree"])
 objects = next(answer["objects"] for answer in answers if "objects" in answer)
+for button in BUTTONS:
+    [item] = [item for item in objects if item["path"].endswith("/" + button)]
+    if item["tappable"]:
+        sys.exit(f"failed: {button} takes taps with no ad to show")
 
 
 def visible(ending):

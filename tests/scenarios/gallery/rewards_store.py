@@ -1,0 +1,66 @@
+"""On the rewards page: the shop sells only what the player can pay; the first take of a package whose
+group doubles first takes grants twice its coins and the second take once; a package the store has no price for
+cannot be pressed, and a tap on it grants nothing."""
+import json
+import shutil
+import subprocess
+import sys
+
+drive, data = sys.argv[1], sys.argv[2]
+
+
+def run(commands):
+    """Runs the gallery over the commands and returns every answer."""
+    done = subprocess.run([drive, "--gallery", "--seed", "1", "--data-dir", data], input="\n".join(commands) + "\n",
+                          capture_output=True, text=True, check=False)
+    answers = [json.loads(line) for line in done.stdout.splitlines()]
+    failed = [answer for answer in answers if not answer["ok"]]
+    assert done.returncode == 0 and not failed, (done.returncode, failed, done.stderr[-2000:])
+    return answers
+
+
+def check(condition, what):
+    if not condition:
+        sys.exit("failed: " + what)
+
+
+def coins(answer):
+    return answer["state"]["idMaps"]["1001"]["safeValue"]
+
+
+def shown(tree, ending):
+    return [item for item in tree["objects"] if item["path"].endswith(ending)]
+
+
+def centre(item):
+    x, y, width, height = item["rect"]
+    return f"{x + width / 2} {y + height / 2}"
+
+
+shutil.rmtree(data, ignore_errors=True)
+OPEN = ["wait 1", "tap TabRewards", "until ShowShop", "tap ShowShop", "until Shop/Offer/Buy", "wait 0.5"]
+PACKAGES = ["tap ShowPackages", "until CoinsSmall/Buy", "wait 0.5"]
+
+# 200 coins pay the life (200) and none of the boosters (300).
+[start, tree] = [answer for answer in run(OPEN + ["state UserCurrency", "tree"]) if "state" in answer or "objects" in answer]
+check(coins(start) == 200, f"a fresh player has 200 coins, not {coins(start)}")
+offers = shown(tree, "Shop/Offer/Buy")
+check([offer["tappable"] for offer in offers] == [False, False, False, False, True],
+      f"only the 200-coin offer can be bought: {[offer['tappable'] for offer in offers]}")
+
+answers = run(OPEN + [f"tap {centre(offers[4])}", "state UserCurrency"] + PACKAGES + [
+                      "tap CoinsSmall/Buy", "state UserCurrency",
+                      "tap CoinsSmall/Buy", "state UserCurrency", "tree"])
+states = [coins(answer) for answer in answers if "state" in answer]
+check(states[0] == 0, f"the life costs the 200 coins: {states[0]}")
+check(states[1] - states[0] == 1000, f"the first take of the small pack doubles its 500 coins: {states[1] - states[0]}")
+check(states[2] - states[1] == 500, f"the second take grants them once: {states[2] - states[1]}")
+tree = [answer for answer in answers if "objects" in answer][0]
+check(not shown(tree, "CoinsSmall/X2"), "the doubling mark is gone after the first take")
+
+[large] = shown(tree, "CoinsLarge/Buy")
+check(not large["tappable"], "the pack without a price takes no taps")
+after = run(OPEN + PACKAGES + [f"tap {centre(large)}", "state UserCurrency", "state UserStore"])
+[currency, store] = [answer["state"] for answer in after if "state" in answer]
+check(currency["idMaps"]["1001"]["safeValue"] == states[2], "a tap on the unpriced pack grants nothing")
+check(store["totalBuy"] == 2, f"only the two small packs were taken: {store['totalBuy']}")
