@@ -1,5 +1,6 @@
 #include "framework/ui/widgets/ui_stat_progress.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "engine/scene/scene_object.h"
@@ -38,7 +39,9 @@ void UIStatProgress::SetData(std::shared_ptr<StatProgressGroup> group, std::shar
 }
 
 void UIStatProgress::UpdateUI() {
-  std::shared_ptr<StatProgressGroupDetail> track = group_->Detail();
+  // A cell is drawn only once its list has bound a track with a definition and one of its steps.
+  std::shared_ptr<StatProgressGroupDetail> track = group_ ? group_->Detail() : nullptr;
+  if (!track || !detail_) throw std::logic_error(Owner().Path() + " has no progress step to show");
   const int statId = track->bufferedStatId != -1 ? track->bufferedStatId : track->statId;
   const int value = UserData::Stat(statId).AsInt();
   const bool passed =
@@ -81,8 +84,8 @@ void UIStatProgress::PlayShowAnimation() {
 }
 
 void UIStatProgress::Claim(bool premium) {
-  if (std::shared_ptr<UserProgress> progress = UserProgress::Ins())
-    progress->ClaimReward(group_->Id(), detail_.get(), premium);
+  std::shared_ptr<UserProgress> progress = UserProgress::Ins();
+  if (progress && group_ && detail_) progress->ClaimReward(group_->Id(), detail_.get(), premium);
   UpdateUI();
 }
 

@@ -53,6 +53,7 @@ class CollectHandlerTest : public player_test::PlayerTest {
                 {"id": 201, "name": "Ace", "definitionId": 2, "icon": "icon_gift"}]})");
     WriteContent("GameAssets/UserPropertyAsset.json", R"({"properties": {"stats": [
       {"id": 40, "name": "Stars", "type": "Int", "initValue": 10, "displayIcon": "icon_star"}]}})");
+    WriteContent("GameAssets/ChestAsset.json", R"({"chests": [{"id": 9, "name": "Gold", "keyIcon": "icon_gift"}]})");
     WriteContent("templates/notice.json",
                  R"({"name": "Notice", "components": [{"type": "RectTransform"}, {"type": "Popup"}]})");
     WriteContent("scenes/hud.json", R"({"objects": [{"name": "Canvas",
@@ -77,7 +78,12 @@ class CollectHandlerTest : public player_test::PlayerTest {
         {"name": "StarFlight", "components": [{"type": "RectTransform"},
           {"type": "AnimDropConfig", "target": "../Stars"}]},
         {"name": "StarHandler", "components": [
-          {"type": "CollectStatHandler", "uiUserStat": "../Stars", "animConfig": "../StarFlight"}]}
+          {"type": "CollectStatHandler", "uiUserStat": "../Stars", "animConfig": "../StarFlight"}]},
+        {"name": "Keys", "components": [{"type": "RectTransform", "anchoredPosition": [0, -600]}]},
+        {"name": "KeyFlight", "components": [{"type": "RectTransform"},
+          {"type": "AnimExploseConfig", "target": "../Keys"}]},
+        {"name": "KeyHandler", "components": [
+          {"type": "CollectChestKeyHandler", "collectType": "Item", "animConfig": "../KeyFlight"}]}
       ]}]})");
     registry_ = CollectingManager::Ins();
     registry_->Init();
@@ -176,6 +182,17 @@ TEST_F(CollectHandlerTest, GainsWaitWhilePopupsAreQueuedAndFlyOnceTheQueueEmptie
   GainCoins(5);
   EXPECT_EQ(Flying("CoinFlight"), 5) << "the allow flag lets it fly over a popup";
   CollectingManager::PopAllowPopup();
+}
+
+TEST_F(CollectHandlerTest, AKeyHandlerAlwaysPlaysChestKeysWhateverItsSceneSays) {
+  Journal keys;
+  keys.Listen(Handler<CollectChestKeyHandler>("KeyHandler"));
+  EXPECT_EQ(Handler<CollectChestKeyHandler>("KeyHandler").type, CollectType::ChestKey);
+  UserInventory::FindOrCreateChestKey(9)->AddAmount(2, UnitApplyType::Bundle);
+  EXPECT_EQ(Flying("KeyFlight"), 2);
+  Frame(150);
+  EXPECT_EQ(keys.entries, (std::vector<std::string>{"start", "1 50", "2 100", "end"}));
+  EXPECT_TRUE(tiles_.entries.empty());
 }
 
 TEST_F(CollectHandlerTest, WithCollectingSwitchedOffNothingPlaysUntilTheNextNotification) {

@@ -19,6 +19,7 @@
 #include "framework/ui/progress/ui_progress.h"
 #include "framework/ui/progress/ui_progress_bar.h"
 #include "framework/ui/progress/ui_unlock_content.h"
+#include "framework/ui/progress/ui_version_text.h"
 
 namespace {
 
@@ -159,6 +160,14 @@ TEST_F(ProgressWidgetsTest, TheSquareTakesTheCanvasHeightAsItsWidthAndCentres) {
   EXPECT_FLOAT_EQ(square.SizeDelta().x, Get<engine::RectTransform>("Canvas").Size().y);
   EXPECT_FLOAT_EQ(square.SizeDelta().y, 40);
   EXPECT_EQ(square.AnchoredPosition(), glm::vec2(0));
+}
+
+TEST_F(ProgressWidgetsTest, TheVersionLabelShowsTheVersionTheAppStated) {
+  WriteContent("templates/version.json", R"({"name": "Version", "components": [{"type": "RectTransform"},
+    {"type": "Text"}, {"type": "UIVersionText", "versionTxt": "."}]})");
+  UIVersionText::SetAppVersion("2.3.1");
+  engine::SceneObject& label = engine::scene::Instantiate("version");
+  EXPECT_EQ(label.GetComponent<engine::Text>()->GetText(), "v2.3.1");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,12 @@ TEST_F(UIStatProgressTest, AStepNotYetReachedIsLockedOnBothSides) {
   EXPECT_EQ(cell.RequireValue(), 10);
   EXPECT_EQ(States(*cell.reward), "locked ");
   EXPECT_EQ(States(*cell.premiumReward), "locked ") << "paid, but not reached";
+}
+
+TEST_F(UIStatProgressTest, ACellWithoutItsStepRefusesToDraw) {
+  UIStatProgress& cell = *engine::scene::Instantiate("test/step").GetComponent<UIStatProgress>();
+  Frame();
+  EXPECT_THROW(cell.UpdateUI(), std::logic_error);
 }
 
 }  // namespace
