@@ -24,6 +24,7 @@
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/world.h"
 #include "framework/framework_types.h"
+#include "framework/ui/progress/ui_version_text.h"
 
 namespace app {
 namespace {
@@ -59,6 +60,7 @@ bool SetUpGame(const LaunchOptions& options, Sound sound) {
   engine::RegisterEngineTypes();
   orvix::RegisterFrameworkTypes();
   RegisterGalleryTypes();
+  orvix::UIVersionText::SetAppVersion(TILEBASKET_VERSION);
   engine::random::Seed(options.seed.value_or(DefaultSeed()));
   StartCalendar(options);
   try {
