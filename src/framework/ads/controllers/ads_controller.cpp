@@ -12,7 +12,9 @@ bool AdsController::AdsAvailable() const {
 }
 
 void AdsController::AddDisplayer(std::shared_ptr<AdsDisplayer> displayer) {
-  if (!displayer) return;
+  // A second display entry of the same network hands back the unit it already made: listening twice would
+  // report each of its events twice.
+  if (!displayer || std::ranges::find(displayers_, displayer) != displayers_.end()) return;
   Listen(*displayer);
   // After the units of lower or equal order, so that the list stays sorted and equals keep their arrival order.
   int order = displayer->Config().order;

@@ -75,12 +75,14 @@ TEST_F(AdsFacadeTest, BuildErrorsSkipOnlyTheirEntry) {
   EXPECT_EQ(Ads::GetAdsNetwork(AdsNetworkID::IRONSRC), nullptr);
   EXPECT_EQ(Network().inits, 1);
 
-  // The stub's refusal leaves the banner with the other unit; a second entry of one network reuses the first.
+  // The stub's refusal leaves the banner with the other unit; a second entry of one network reuses the first,
+  // which the controller holds and hears once.
   ASSERT_EQ(Ads::GetAdsController(AdsType::BANNER)->Displayers().size(), 1u);
   const auto& rewardUnits = Ads::GetAdsController(AdsType::REWARDED)->Displayers();
-  ASSERT_EQ(rewardUnits.size(), 2u);
-  EXPECT_EQ(rewardUnits[0], rewardUnits[1]);
+  ASSERT_EQ(rewardUnits.size(), 1u);
   EXPECT_EQ(rewardUnits[0]->Placement(), "first");
+  UnitOf(AdsType::REWARDED).LoadAd();
+  EXPECT_THAT(Sent(), testing::ElementsAre("rewarded_load"));
 }
 
 TEST_F(AdsFacadeTest, AnInstantSubscriptionTellsTheWholeScopeAndTheGlobalFlagOnlyTheUnnamedOne) {
