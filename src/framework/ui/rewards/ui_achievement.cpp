@@ -27,6 +27,10 @@ void UIAchievement::OnDisable() {
   if (achievement_) achievement_->Unsubcribe(*this);
 }
 
+void UIAchievement::OnDestroy() {
+  if (achievement_) achievement_->Unsubcribe(*this);
+}
+
 void UIAchievement::SetData(std::shared_ptr<orvix::Achievement> achievement) {
   if (achievement_) achievement_->Unsubcribe(*this);
   achievement_ = std::move(achievement);

@@ -27,6 +27,8 @@ class UIAchievement : public engine::Component, public IObserver {
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
+  // A widget bound while out of sight was never disabled, so it leaves its achievement here.
+  void OnDestroy() override;
   void OnNotify(IObservable& data, std::span<const std::string> scopes) override;
 
   // Binds the achievement for the widget's life and shows it at once.

@@ -10,6 +10,7 @@
 #include "framework/player/achievements/user_achievement.h"
 #include "framework/player/player_fixture.h"
 #include "framework/player/profile/user_data.h"
+#include "framework/player/quests/user_quest.h"
 #include "framework/ui/rewards/ui_achievement_group.h"
 
 namespace orvix {
@@ -113,6 +114,17 @@ TEST_F(UIAchievementTest, AGroupCopiesItsFirstWidgetForMoreAchievementsAndDestro
   EXPECT_EQ(titles, (std::vector<std::string>{"Reach 1", "Reach 10", "Reach 20", "Reach 30", "Reach 40"}));
   EXPECT_EQ(LiveChildren(one.Owner()), 1);
   EXPECT_EQ(TextOf(*one.UIAchievements()[0], "Title"), "Reach 3");
+}
+
+TEST_F(UIAchievementTest, AWidgetBoundWhileHiddenStopsListeningWhenDestroyed) {
+  auto& cell = *engine::scene::Instantiate("test/achievement").GetComponent<UIAchievement>();
+  cell.Owner().SetActive(false);
+  cell.SetData(UserAchievement::Ins()->Find(6811));
+  std::vector<IObserver*>& listeners = UserQuest::Ins()->provider.ObserversByScope("6811");
+  ASSERT_EQ(listeners.size(), 1u);
+  cell.Owner().Destroy();
+  Frame();
+  EXPECT_TRUE(listeners.empty()) << "a dead widget must not be told of its achievement";
 }
 
 }  // namespace
