@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/device/data_directory.h"
 #include "framework/ads/controllers/ads_controller.h"
 #include "framework/ads/facade/ads.h"
 #include "framework/ads/networks/ads_factory.h"
@@ -46,6 +47,8 @@ class AdsTest : public testing_support::FrameworkTest {
  protected:
   void SetUp() override {
     FrameworkTest::SetUp();
+    // The layer keeps its first-launch mark in the preferences: each test has a data folder of its own.
+    engine::SetDataDirectory(contentDir_ / "data");
     RegisterTestAdsTypes();
     orvix::tracking::RegisterTestVendors();
     orvix::tracking::RecordingVendor::Journal().clear();
@@ -55,6 +58,10 @@ class AdsTest : public testing_support::FrameworkTest {
     auto provider = std::make_unique<SwitchProvider>();
     switches = provider.get();
     orvix::RemoteConfig::SetProvider(std::move(provider));
+  }
+  void TearDown() override {
+    FrameworkTest::TearDown();
+    engine::SetDataDirectory({});
   }
 
   // One display entry of the network, as the ads settings write it.
