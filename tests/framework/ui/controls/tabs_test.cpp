@@ -106,4 +106,18 @@ TEST_F(UITabTest, AnAddedTabIsHiddenUntilItsClickFocusesIt) {
   EXPECT_TRUE(content.IsShown());
 }
 
+TEST_F(UITabTest, AnItemAddedBelowTheLabelsOfAnEmptyBarIsListedOnce) {
+  Built tabs = BuildTabs<UITab>({});
+  engine::SceneObject& label = Box(*tabs.root->Find("Labels"), "Only", {0, 0}, {150, 100});
+  auto& button = label.AddComponent<engine::Button>();
+  auto& item = label.AddComponent<orvix::UITabItem>([&](orvix::UITabItem& it) { it.button = button; });
+  engine::SceneObject& page = Box(*tabs.root->Find("Contents"), "Only", {0, 0}, {750, 800});
+  auto& content = page.AddComponent<orvix::UITabContent>();
+  bar->AddTab(&item, &content);
+  EXPECT_EQ(bar->TabItems().size(), 1u);
+  Frame();
+  EXPECT_EQ(bar->CurrTabItem(), &item);
+  EXPECT_TRUE(content.IsShown());
+}
+
 }  // namespace

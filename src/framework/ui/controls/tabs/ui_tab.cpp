@@ -85,7 +85,8 @@ void UITab::AddTab(UITabItem* tabItem, UITabContent* tabContent) {
   tabItem->onClick.RemoveOwner(static_cast<engine::Object*>(this));
   tabItem->onClick.Add([this](UITabItem* clicked) { FocusTab(clicked); }, this);
   if (tabContent) tabContent->Show(false);
-  _tabItems.emplace_back(*tabItem);
+  // An item already below the labels was gathered just now when the list was empty; it is listed once.
+  if (IndexOf(tabItem) < 0) _tabItems.emplace_back(*tabItem);
 }
 
 void UITab::UpdateListTab() {
