@@ -142,14 +142,14 @@ class TutorialManager : public SingletonComponent<TutorialManager> {
   void StopListeningGameActions();
   void HandleGameAction(const ActionData& action);
   // Whether the step entry is still the one on show: neither closed nor followed by another.
-  bool IsOpen(std::uint64_t entry) const { return tutorial && entry == openEntry_; }
+  bool IsOpen(std::uint64_t entry) const { return tutorial && entry != 0 && entry == openEntry_; }
 
   bool stepRewinding_ = false;
   engine::Handle<engine::RectTransform> rect_;
   std::vector<std::shared_ptr<EventButtonClicked>> buttonListeners_;
   bool listeningGameActions_ = false;
   // Every step entry gets a number; the open one keeps it until it closes, so that late calls of a closed step
-  // (an automatic close, a dialog hidden afterwards) are told apart.
+  // (an automatic close, a dialog hidden afterwards) are told apart. 0 is no entry: nothing is open.
   std::uint64_t entryCount_ = 0;
   std::uint64_t openEntry_ = 0;
   // The entry the tutorial's own dialog was last shown for.

@@ -349,6 +349,23 @@ TEST_F(TutorialManagerTest, AnElementEnabledDuringALateFocusStepIsFocusedAfterTh
   EXPECT_EQ(Manager().focusedButton, engine::Handle<engine::Button>(ButtonOf("Target")));
 }
 
+TEST_F(TutorialManagerTest, AnElementEnabledAfterItsLateFocusStepClosedIsNotFocused) {
+  WriteTutorials(Tutorial(1),
+                 Step(12, 1, R"("latelyFocus": true, "latelyDelay": 0.5, "autoNextStep": false)") + "," + Step(13, 1));
+  LoadCanvas();
+  Find("Target").SetActive(false);
+  Manager().StartTutorial(1);
+  Frame();
+  TapInstruction();
+  ASSERT_EQ(Current(), 12) << "closed, waiting for an outside call";
+  Find("Target").SetActive(true);
+  Frame(10);
+  EXPECT_FALSE(Visible("Lock"));
+  Frame(30);
+  EXPECT_FALSE(Visible("Layer/Focus"));
+  EXPECT_FALSE(Manager().focusedButton);
+}
+
 TEST_F(TutorialManagerTest, DroppingMarksAnotherTutorialPlayedButNotTheRunningOne) {
   WriteTutorials(Tutorial(1), Step(11, 1));
   LoadCanvas();
