@@ -6,6 +6,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/surfaces/popups.h"
 #include "framework/data/save/null_reference_error.h"
+#include "framework/ui/popups/popup_phases.h"
 
 namespace orvix {
 namespace {
@@ -73,21 +74,11 @@ void BasePopup::ShowPopupWhenQueueEmpty(engine::Popup& popup) {
 
 void BasePopup::Hide() { PopupHandle().Hide(false); }
 
-engine::Popup& BasePopup::PopupHandle() {
-  if (!popup_) {
-    engine::Popup* popup = Owner().GetComponent<engine::Popup>();
-    if (!popup) throw NullReferenceError("BasePopup on " + Owner().Path() + " has no Popup beside it");
-    popup_ = popup;
-  }
-  return *popup_;
-}
+engine::Popup& BasePopup::PopupHandle() { return PopupBeside(*this, popup_, "BasePopup"); }
 
 void BasePopup::OnCreate() {
-  engine::Popup& popup = PopupHandle();
-  popup.onShowStart.Add([this] { OnShow(); }, this);
-  popup.onShowFinish.Add([this] { OnShowDone(); }, this);
-  popup.onHideStart.Add([this] { OnWillHide(); }, this);
-  popup.onHideFinish.Add([this] { OnHide(); }, this);
+  HearPopupPhases(PopupHandle(), *this,
+                  {[this] { OnShow(); }, [this] { OnShowDone(); }, [this] { OnWillHide(); }, [this] { OnHide(); }});
 }
 
 void BasePopup::SetParams(const PopupParams&) {}

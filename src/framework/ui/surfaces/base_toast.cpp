@@ -6,6 +6,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/surfaces/popups.h"
 #include "framework/data/save/null_reference_error.h"
+#include "framework/ui/popups/popup_phases.h"
 #include "framework/ui/surfaces/live_surface.h"
 
 namespace orvix {
@@ -55,22 +56,12 @@ BaseToast* BaseToast::Request(std::string_view name, const PopupParams* params) 
   return &toast;
 }
 
-engine::Popup& BaseToast::PopupHandle() {
-  if (!popup_) {
-    engine::Popup* popup = Owner().GetComponent<engine::Popup>();
-    if (!popup) throw NullReferenceError("BaseToast on " + Owner().Path() + " has no Popup beside it");
-    popup_ = popup;
-  }
-  return *popup_;
-}
+engine::Popup& BaseToast::PopupHandle() { return PopupBeside(*this, popup_, "BaseToast"); }
 
 void BaseToast::OnCreate() {
   if (toastContent) toastContent->Owner().SetActive(false);
-  engine::Popup& popup = PopupHandle();
-  popup.onShowStart.Add([this] { OnShow(); }, this);
-  popup.onShowFinish.Add([this] { OnShowFinish(); }, this);
-  popup.onHideStart.Add([this] { OnHideStart(); }, this);
-  popup.onHideFinish.Add([this] { OnHide(); }, this);
+  HearPopupPhases(PopupHandle(), *this,
+                  {[this] { OnShow(); }, [this] { OnShowFinish(); }, [this] { OnHideStart(); }, [this] { OnHide(); }});
 }
 
 void BaseToast::SetParams(const PopupParams&) {}

@@ -7,6 +7,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/surfaces/popups.h"
 #include "framework/data/save/null_reference_error.h"
+#include "framework/ui/popups/popup_phases.h"
 #include "framework/ui/surfaces/live_surface.h"
 
 namespace orvix {
@@ -57,21 +58,11 @@ void BaseTooltip::SetTarget(engine::SceneObject* target) {
 
 void BaseTooltip::Hide() { PopupHandle().Hide(false); }
 
-engine::Popup& BaseTooltip::PopupHandle() {
-  if (!popup_) {
-    engine::Popup* popup = Owner().GetComponent<engine::Popup>();
-    if (!popup) throw NullReferenceError("BaseTooltip on " + Owner().Path() + " has no Popup beside it");
-    popup_ = popup;
-  }
-  return *popup_;
-}
+engine::Popup& BaseTooltip::PopupHandle() { return PopupBeside(*this, popup_, "BaseTooltip"); }
 
 void BaseTooltip::OnCreate() {
-  engine::Popup& popup = PopupHandle();
-  popup.onShowStart.Add([this] { OnShow(); }, this);
-  popup.onShowFinish.Add([this] { OnShowFinish(); }, this);
-  popup.onHideStart.Add([this] { OnHideStart(); }, this);
-  popup.onHideFinish.Add([this] { OnHide(); }, this);
+  HearPopupPhases(PopupHandle(), *this,
+                  {[this] { OnShow(); }, [this] { OnShowFinish(); }, [this] { OnHideStart(); }, [this] { OnHide(); }});
 }
 
 void BaseTooltip::SetParams(const PopupParams&) {}
