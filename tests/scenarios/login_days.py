@@ -1,26 +1,20 @@
 """A fresh player has login day 1 and five lives; a restart that day changes nothing; passing midnight, running
 or minimised, gives exactly one more day each time."""
-import json
+import os
 import shutil
-import subprocess
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))
+import driving  # noqa: E402
+from driving import check  # noqa: E402
 
 drive, data = sys.argv[1], sys.argv[2]
 
 
 def run(now, commands):
     """Runs the driver over the commands and returns the answers of the state commands."""
-    done = subprocess.run([drive, "--seed", "1", "--data-dir", data, "--now", now], input="\n".join(commands) + "\n",
-                          capture_output=True, text=True, check=False)
-    answers = [json.loads(line) for line in done.stdout.splitlines()]
-    failed = [answer for answer in answers if not answer["ok"]]
-    assert done.returncode == 0 and not failed, (done.returncode, failed, done.stderr[-2000:])
+    answers = driving.run(drive, ["--seed", "1", "--data-dir", data, "--now", now], commands)
     return [answer["state"] for answer in answers if "state" in answer]
-
-
-def check(condition, what):
-    if not condition:
-        sys.exit("failed: " + what)
 
 
 shutil.rmtree(data, ignore_errors=True)

@@ -2,10 +2,13 @@
 back, also when the drag starts inside the vertical list on the page; switchers flip, a radio group keeps one on,
 the tab bar switches, the fitted ribbon follows its text, the grid centres its last row, and navigation events
 open a page and scroll the list to a row."""
-import json
+import os
 import shutil
-import subprocess
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lib"))
+import driving  # noqa: E402
+from driving import check  # noqa: E402
 
 drive, data = sys.argv[1], sys.argv[2]
 PAGE = "ControlsPage/Sheet/"
@@ -14,12 +17,7 @@ PAGE = "ControlsPage/Sheet/"
 def run(commands):
     """Runs the driver over the commands; gives the objects of each tree, in order."""
     shutil.rmtree(data, ignore_errors=True)
-    done = subprocess.run([drive, "--gallery", "--seed", "1", "--data-dir", data], input="\n".join(commands) + "\n",
-                          capture_output=True, text=True, check=False)
-    answers = [json.loads(line) for line in done.stdout.splitlines()]
-    failed = [answer for answer in answers if not answer["ok"]]
-    assert done.returncode == 0 and not failed, (done.returncode, failed, done.stderr[-3000:])
-    return [answer["objects"] for answer in answers if "objects" in answer]
+    return driving.objects(driving.run(drive, driving.gallery(data), commands))
 
 
 def find(objects, suffix):
@@ -27,11 +25,6 @@ def find(objects, suffix):
         if entry["path"].endswith(suffix):
             return entry
     return None
-
-
-def check(condition, what):
-    if not condition:
-        sys.exit("failed: " + what)
 
 
 def centre(entry):

@@ -1,28 +1,20 @@
 """The counters page: a 1,000-coin gain behind two queued popups flies to its counter only once both have closed,
 and the counter ends on the saved amount, also when a second gain comes while the first is in the air. A spent
 life shows its regrowth count-down; the stat, attribute and profile texts and the bars follow the player."""
-import json
+import os
 import shutil
-import subprocess
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lib"))
+import driving  # noqa: E402
+from driving import check  # noqa: E402
 
 drive, data = sys.argv[1], sys.argv[2]
 PAGE = "UI/Pages/CountersPage/"
 
 
 def run(commands):
-    done = subprocess.run([drive, "--gallery", "--seed", "1", "--data-dir", data], input="\n".join(commands) + "\n",
-                          capture_output=True, text=True, check=False)
-    answers = [json.loads(line) for line in done.stdout.splitlines()]
-    failed = [(command, answer) for command, answer in zip(commands, answers) if not answer["ok"]]
-    assert done.returncode == 0 and not failed, (done.returncode, failed, done.stderr[-3000:])
-    assert len(answers) == len(commands), (len(answers), len(commands), done.stderr[-3000:])
-    return answers
-
-
-def check(condition, what):
-    if not condition:
-        sys.exit("failed: " + what)
+    return driving.run(drive, driving.gallery(data), commands)
 
 
 def text(tree, path):

@@ -1,27 +1,20 @@
 """On the rewards page: the shop sells only what the player can pay; the first take of a package whose
 group doubles first takes grants twice its coins and the second take once; a package the store has no price for
 cannot be pressed, and a tap on it grants nothing."""
-import json
+import os
 import shutil
-import subprocess
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lib"))
+import driving  # noqa: E402
+from driving import check  # noqa: E402
 
 drive, data = sys.argv[1], sys.argv[2]
 
 
 def run(commands):
     """Runs the gallery over the commands and returns every answer."""
-    done = subprocess.run([drive, "--gallery", "--seed", "1", "--data-dir", data], input="\n".join(commands) + "\n",
-                          capture_output=True, text=True, check=False)
-    answers = [json.loads(line) for line in done.stdout.splitlines()]
-    failed = [answer for answer in answers if not answer["ok"]]
-    assert done.returncode == 0 and not failed, (done.returncode, failed, done.stderr[-2000:])
-    return answers
-
-
-def check(condition, what):
-    if not condition:
-        sys.exit("failed: " + what)
+    return driving.run(drive, driving.gallery(data), commands)
 
 
 def coins(answer):

@@ -1,10 +1,13 @@
 """The gallery's tour: a dialog, then a typed instruction under a shade with a hole over the coin button and a hand
 pointing at it. A tap outside the hole does nothing, a tap on the button collects and goes on. The tour saves its
 step, so the next run picks it up there and not at the dialog."""
-import json
+import os
 import shutil
-import subprocess
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lib"))
+import driving  # noqa: E402
+from driving import check  # noqa: E402
 
 drive, data = sys.argv[1], sys.argv[2]
 LAYER = "TutorialPage/Tutorial/TutorialLayer/Container"
@@ -13,17 +16,7 @@ BOX_TEXT = LAYER + "/TutorialInstruction/Box/Text"
 
 def run(commands):
     """Runs the gallery over the commands; every answer must be ok."""
-    done = subprocess.run([drive, "--gallery", "--seed", "1", "--data-dir", data], input="\n".join(commands) + "\n",
-                          capture_output=True, text=True, check=False)
-    answers = [json.loads(line) for line in done.stdout.splitlines()]
-    failed = [(command, answer) for command, answer in zip(commands, answers) if not answer["ok"]]
-    assert done.returncode == 0 and not failed, (done.returncode, failed, done.stderr[-3000:])
-    return answers
-
-
-def check(condition, what):
-    if not condition:
-        sys.exit("failed: " + what)
+    return driving.run(drive, driving.gallery(data), commands)
 
 
 def visible(tree, ending):

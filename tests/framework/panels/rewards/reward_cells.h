@@ -23,6 +23,22 @@ inline constexpr const char* kRewardCell = R"({"name": "Cell", "components": [
   {"name": "Amount", "components": [{"type": "RectTransform"}, {"type": "Text"}]},
   {"name": "Info", "components": [{"type": "RectTransform"}, {"type": "Image"}, {"type": "Button"}]}]})";
 
+// A reward node named `name` with its component `type` (UIBaseRewardNode or a kind of it): the three state
+// pictures, a claim button and a reward list of one cell (the template test/reward_cell).
+inline std::string RewardNode(const std::string& name, const std::string& type) {
+  return R"({"name": ")" + name + R"(", "components": [{"type": "RectTransform"},
+    {"type": ")" +
+         type + R"(", "reward": "Rewards", "claimNode": "Claim", "lockedNode": "Locked",
+     "claimedNode": "Claimed", "claimButton": "Button"}],
+   "children": [
+    {"name": "Rewards", "components": [{"type": "RectTransform"}, {"type": "UIRewardDetail"}],
+     "children": [{"template": "test/reward_cell"}]},
+    {"name": "Claim", "components": [{"type": "RectTransform"}]},
+    {"name": "Locked", "components": [{"type": "RectTransform"}]},
+    {"name": "Claimed", "components": [{"type": "RectTransform"}]},
+    {"name": "Button", "components": [{"type": "RectTransform"}, {"type": "Image"}, {"type": "Button"}]}]})";
+}
+
 // The widget the sticker items show in reward cells, and an item asset whose sticker kind has it.
 class StickerWidget : public orvix::UIItemDetail {
  public:

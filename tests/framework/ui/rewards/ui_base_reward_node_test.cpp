@@ -14,25 +14,12 @@
 namespace orvix {
 namespace {
 
-// A node with its three pictures, a claim button and a reward list of one cell.
-constexpr const char* kNode = R"({"name": "Node", "components": [
-  {"type": "RectTransform"},
-  {"type": "UIBaseRewardNode", "reward": "Rewards", "claimNode": "Claim", "lockedNode": "Locked",
-   "claimedNode": "Claimed", "claimButton": "Button"}],
- "children": [
-  {"name": "Rewards", "components": [{"type": "RectTransform"}, {"type": "UIRewardDetail"}],
-   "children": [{"template": "test/reward_cell"}]},
-  {"name": "Claim", "components": [{"type": "RectTransform"}]},
-  {"name": "Locked", "components": [{"type": "RectTransform"}]},
-  {"name": "Claimed", "components": [{"type": "RectTransform"}]},
-  {"name": "Button", "components": [{"type": "RectTransform"}, {"type": "Image"}, {"type": "Button"}]}]})";
-
 class UIBaseRewardNodeTest : public testing_support::FrameworkTest {
  protected:
   void SetUp() override {
     FrameworkTest::SetUp();
     WriteContent("templates/test/reward_cell.json", rewards_test::kRewardCell);
-    WriteContent("templates/test/node.json", kNode);
+    WriteContent("templates/test/node.json", rewards_test::RewardNode("Node", "UIBaseRewardNode"));
   }
   UIBaseRewardNode& Node() {
     auto& node = *engine::scene::Instantiate("test/node").GetComponent<UIBaseRewardNode>();

@@ -18,20 +18,6 @@
 namespace orvix {
 namespace {
 
-// A free and a premium node, each with its three pictures, a claim button and a reward list of one cell.
-std::string Node(const char* name) {
-  return std::string(R"({"name": ")") + name + R"(", "components": [{"type": "RectTransform"},
-    {"type": "UIProgressReward", "reward": "Rewards", "claimNode": "Claim", "lockedNode": "Locked",
-     "claimedNode": "Claimed", "claimButton": "Button"}],
-   "children": [
-    {"name": "Rewards", "components": [{"type": "RectTransform"}, {"type": "UIRewardDetail"}],
-     "children": [{"template": "test/reward_cell"}]},
-    {"name": "Claim", "components": [{"type": "RectTransform"}]},
-    {"name": "Locked", "components": [{"type": "RectTransform"}]},
-    {"name": "Claimed", "components": [{"type": "RectTransform"}]},
-    {"name": "Button", "components": [{"type": "RectTransform"}, {"type": "Image"}, {"type": "Button"}]}]})";
-}
-
 class UIStatProgressTest : public player_test::HubTest {
  protected:
   void SetUp() override {
@@ -42,8 +28,8 @@ class UIStatProgressTest : public player_test::HubTest {
        "premiumReward": "Premium"}],
      "children": [{"name": "Name", "components": [{"type": "RectTransform"}, {"type": "Text"}]},
                   {"name": "Require", "components": [{"type": "RectTransform"}, {"type": "Text"}]},
-                  )" + Node("Free") + "," + Node("Premium") +
-                                                 "]}");
+                  )" + rewards_test::RewardNode("Free", "UIProgressReward") +
+                                                 "," + rewards_test::RewardNode("Premium", "UIProgressReward") + "]}");
   }
   UIStatProgress& Cell(int stepId) {
     UIStatProgress& cell = *engine::scene::Instantiate("test/step").GetComponent<UIStatProgress>();
