@@ -25,6 +25,7 @@
 #include "engine/scene/world.h"
 #include "framework/framework_types.h"
 #include "framework/ui/progress/ui_version_text.h"
+#include "game/game_types.h"
 
 namespace app {
 namespace {
@@ -59,6 +60,7 @@ bool SetUpGame(const LaunchOptions& options, Sound sound) {
   engine::assets::RegisterStandardLoaders();
   engine::RegisterEngineTypes();
   orvix::RegisterFrameworkTypes();
+  game::RegisterGameTypes();
   RegisterGalleryTypes();
   orvix::UIVersionText::SetAppVersion(TILEBASKET_VERSION);
   engine::random::Seed(options.seed.value_or(DefaultSeed()));

@@ -11,6 +11,7 @@
 #include "engine/runtime/shared_content.h"
 #include "engine/scene/scene_loader.h"
 #include "framework/framework_types.h"
+#include "game/game_types.h"
 #include "scene_fixture.h"
 
 namespace {
@@ -21,6 +22,7 @@ class ShippedContent : public testing_support::SceneTest {
  protected:
   void Use(std::vector<std::filesystem::path> roots) {
     orvix::RegisterFrameworkTypes();
+    game::RegisterGameTypes();
     app::RegisterGalleryTypes();
     engine::content::SetRoots(std::move(roots));
     engine::LoadSharedContent();
