@@ -1,7 +1,13 @@
 #include "game/game_types.h"
 
+#include "game/level/config/config_types.h"
+#include "game/state/state_types.h"
+
 namespace game {
 
-void RegisterGameTypes() {}
+void RegisterGameTypes() {
+  RegisterConfigTypes();
+  RegisterStateTypes();
+}
 
 }  // namespace game
