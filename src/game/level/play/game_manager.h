@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/core/reflection.h"
 #include "engine/scene/component.h"
@@ -116,6 +117,9 @@ class GameManager : public engine::Component, public orvix::IObservable {
   std::vector<int> levelSeqment;
   std::vector<int> breakAdsCountSeqment;
   std::string keyNotifi = "DoVibrate";
+
+  // Where the level-reward popup takes over once a won level has finished, with the level's stars.
+  engine::Event<int> onLevelReward;
 
  private:
   void ReadRemoteLists();
