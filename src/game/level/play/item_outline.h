@@ -21,8 +21,9 @@ class ItemOutline : public engine::Component {
   void SetOutline(bool isActive);
   // Off at once, as the item leaves for the tray.
   void DisableOutlineWhenAddBox();
-  bool Enabled() const;
-  void SetEnabled(bool enabled) { SetOutline(enabled); }
+  // Whether the outline shows; named apart from the component's own switch.
+  bool OutlineEnabled() const;
+  void SetOutlineEnabled(bool enabled) { SetOutline(enabled); }
   float Width() const;
 
   engine::Handle<engine::MeshOutline> _outline;
