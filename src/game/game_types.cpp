@@ -1,7 +1,13 @@
 #include "game/game_types.h"
 
+#include "game/screens/adapt/adapt_types.h"
+#include "game/ui/helpers/helpers_types.h"
+
 namespace game {
 
-void RegisterGameTypes() {}
+void RegisterGameTypes() {
+  RegisterAdaptTypes();
+  RegisterHelpersTypes();
+}
 
 }  // namespace game

@@ -19,6 +19,9 @@ class MixerController : public orvix::SingletonComponent<MixerController> {
 
   static constexpr const char* kMusicVolume = "musicVolume";
   static constexpr const char* kSfxVolume = "sfxVolume";
+  // The scene's levels unless it sets its own, in decibels.
+  static constexpr float kSoundOff = -80;
+  static constexpr float kSoundOn = 5;
 
   void Start() override;
 
@@ -36,10 +39,10 @@ class MixerController : public orvix::SingletonComponent<MixerController> {
   void SetVolume(const std::string& parameter, float value);
 
   // Decibels.
-  float soundOff = -80;
-  float soundOn = 5;
-  float currentMusicVolume = 5;
-  float currentSFXVolume = 5;
+  float soundOff = kSoundOff;
+  float soundOn = kSoundOn;
+  float currentMusicVolume = kSoundOn;
+  float currentSFXVolume = kSoundOn;
 
  private:
   void KillFade(const std::string& parameter);
