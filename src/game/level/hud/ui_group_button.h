@@ -25,6 +25,8 @@ class UIGroupButton : public engine::Component {
 
  private:
   engine::Tween maskRelease_;
+  // The level run whose start tap was taken; -1 before any.
+  int acceptedRun_ = -1;
 };
 
 }  // namespace game

@@ -28,7 +28,6 @@ class BasePopupExt : public orvix::BasePopup {
   void CheckShowAds(bool show);
 
   void OnCreate() override;
-  void Start() override;
   void OnShowDone() override;
   void OnWillHide() override;
 
@@ -40,8 +39,6 @@ class BasePopupExt : public orvix::BasePopup {
   glm::vec2 adsSize{0};
 
  protected:
-  // The before-first-frame hook of the game's popups.
-  virtual void OnStart() {}
   // Switches touches on the popup's content container on or off.
   void SetContainerBlocksRaycasts(bool blocks);
 

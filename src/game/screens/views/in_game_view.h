@@ -82,10 +82,12 @@ class InGameView : public orvix::BaseView, public orvix::IObserver {
   void ShowBoostText();
   void SetBarFill(float x);
   float EmptyBarX() const;
-  // Refills the combo bar, then drains it over the band of the current multiplier; the drain plays only while the
-  // level runs.
-  void RefillAndDrain(bool play);
+  // Refills the combo bar, then drains it over the band of the current multiplier.
+  void RefillAndDrain();
+  // The drain plays only while the level runs; otherwise it waits, paused, for the start or the resume.
+  void StartDrain();
   void ResetBoost();
+  engine::Tween BarTween(engine::RectTransform& bar, float x, float seconds);
   void ArmStart();
   void DisarmStart();
   engine::Routine ShowFrames();
@@ -93,7 +95,6 @@ class InGameView : public orvix::BaseView, public orvix::IObserver {
   engine::Tween starBoostRefill_;
   engine::Tween bonusCountUp_;
   engine::Routine frames_;
-  bool startArmed_ = false;
 };
 
 }  // namespace game
