@@ -482,6 +482,8 @@ class ShippedContent : public testing_support::FrameworkTest {
       EXPECT_TRUE(load()) << name << " does not load";
       files.erase(name);
     }
+    // The game's own assets are read by classes above the framework, and checked by the game's tests.
+    for (const char* name : {"GameConfig"}) files.erase(name);
     EXPECT_TRUE(files.empty()) << "an asset this test does not check: " << *files.begin();
 
     Definitions();
