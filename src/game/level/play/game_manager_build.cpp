@@ -188,7 +188,7 @@ void GameManager::InitGameLevel(bool withBonusTime) {
     const int n =
         levelSeqment.empty() ? static_cast<int>(config->levelConfigs.size()) : static_cast<int>(levelSeqment.size());
     if (n > 0 && level > n) {
-      const int c = config->startLevelRepeat > n ? n / 2 : config->startLevelRepeat - 1;
+      const int c = config->startLevelRepeat > n ? n / 2 : std::max(0, config->startLevelRepeat - 1);
       const int cycle = std::max(1, n - c);
       const int r = (level - n) % cycle;
       level = r == 0 ? n : c + r;

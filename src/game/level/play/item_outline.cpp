@@ -18,10 +18,13 @@ void ItemOutline::OnCreate() {
 
 void ItemOutline::SetOutline(bool isActive) {
   if (!_outline) return;
-  outlineTween.Kill();
-  _outline->SetEnabled(true);
   const GameConfig* config = GameConfig::Ins();
   const float to = isActive ? (config ? config->outLineWidth : 0.07f) : 0.f;
+  // Asked again on the way, the running tween carries on rather than starting over.
+  if (outlineTween && targetWidth_ == to) return;
+  targetWidth_ = to;
+  outlineTween.Kill();
+  _outline->SetEnabled(true);
   const float seconds = config ? config->hideLineDuration : 0.f;
   engine::Handle<engine::MeshOutline> outline = _outline;
   outlineTween = engine::tween::To<float>(

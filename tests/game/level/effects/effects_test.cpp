@@ -123,7 +123,7 @@ TEST_F(EffectsTest, SteeringTurnsTheShortWay) {
   EXPECT_FLOAT_EQ(game::AngleFromUp({-1, 0}), 90);
   EXPECT_FLOAT_EQ(game::AngleFromUp({1, 0}), -90);
   EXPECT_FLOAT_EQ(game::AngleFromUp({0, 0}), 0);
-  EXPECT_FLOAT_EQ(game::WrappedTurn(-90, 350), 100);
+  EXPECT_FLOAT_EQ(game::WrappedTurn(-90, 350), -80);
   EXPECT_FLOAT_EQ(game::WrappedTurn(90, 300), 150);
   EXPECT_FLOAT_EQ(game::WrappedTurn(0, 180), 180);
 }

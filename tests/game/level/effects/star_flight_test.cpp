@@ -77,11 +77,11 @@ TEST_F(StarFlightTest, TheTripleStepsAsideMeetsAndSquashesAwayInTheAnimationsTim
   const glm::vec3 left = laid[0]->Owner().Position();
   const glm::vec3 middle = laid[1]->Owner().Position();
   animation.AnimateMatch({laid[0], laid[1], laid[2]}, middle);
-  Frame(13);
-  EXPECT_NEAR(laid[0]->Owner().Position().x, left.x - 0.5f, 0.02f);
-  Frame(13);
+  Frame(12);
+  EXPECT_NEAR(laid[0]->Owner().Position().x, left.x - 0.5f, 1e-3f);
+  Frame(12);
   EXPECT_NEAR(glm::distance(laid[0]->Owner().Position(), middle), 0.f, 1e-3f);
-  Frame(14);
+  Frame(13);
   EXPECT_NEAR(laid[2]->Owner().LocalScale().x, 0.f, 1e-3f);
 }
 

@@ -76,7 +76,7 @@ TEST_F(BuildTest, RemotePerLevelListsOverrideByPositionAndABadPieceFallsBackToTh
 TEST_F(BuildTest, ABadLevelSegmentIsDroppedWholeWithItsError) {
   remote_->texts[game::RemoteDefine::kLevelSegment] = "1 2 x";
   testing_support::ExpectLoggedError("LEVEL SEQMENT: Not int found: x");
-  LoadLevel(level_test::Tuning(Levels(4)));
+  LoadLevel(level_test::Tuning(Levels(4), R"(, "startLevelRepeat": 2)"));
   EXPECT_TRUE(Manager().levelSeqment.empty());
 
   remote_->texts[game::RemoteDefine::kLevelSegment] = "1 2";

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "game/level/play/code_utility.h"
+#include "game/screens/popups/level_failed_popup.h"
+#include "game/screens/popups/pause_popup.h"
 #include "game/state/user_property.h"
 #include "level_fixture.h"
 
@@ -78,6 +80,7 @@ TEST_F(FlowTest, TimeUpAndItsContinue) {
   level_test::ScopeCounter resumed("Resume");
   Manager().TimeUp();
   EXPECT_FALSE(Manager().inGame);
+  EXPECT_NE(engine::World::Get().FindComponent<game::LevelFailedPopup>(), nullptr);
   Manager().AddBonusTime();
   EXPECT_TRUE(Manager().inGame);
   EXPECT_TRUE(Manager().continueFromLose);
@@ -89,12 +92,14 @@ TEST_F(FlowTest, GoingToTheBackgroundPausesOnlyWhilePlayingAndNotForAnAnnouncedA
   LayOut({1, 2, 3});
   Manager().Play();
   Manager().OnAppPause(true);
-  EXPECT_FALSE(Manager().inGame);
+  EXPECT_EQ(engine::World::Get().FindComponent<game::PausePopup>(), nullptr) << "nothing to pause while ready";
   Manager().inGame = true;
   Manager().notShowSettingPauseApp = true;
   Manager().OnAppPause(true);
   EXPECT_FALSE(Manager().notShowSettingPauseApp) << "the ad's pause uses the flag up";
-  EXPECT_TRUE(Manager().inGame);
+  EXPECT_EQ(engine::World::Get().FindComponent<game::PausePopup>(), nullptr);
+  Manager().OnAppPause(true);
+  EXPECT_NE(engine::World::Get().FindComponent<game::PausePopup>(), nullptr);
 }
 
 TEST_F(FlowTest, LoseProgressStateByTodaysLosses) {

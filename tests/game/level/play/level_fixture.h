@@ -5,9 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_system.h"
+#include "engine/audio/audio_test_clips.h"
+#include "engine/audio/sound_database.h"
 #include "engine/canvas/canvas_input.h"
 #include "engine/canvas/canvas_system.h"
+#include "engine/device/data_directory.h"
 #include "engine/physics/components/rigidbody.h"
+#include "engine/runtime/services.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
@@ -15,6 +20,8 @@
 #include "framework/startup/remote_config/default_config_provider.h"
 #include "framework/startup/remote_config/remote_config.h"
 #include "game/game_test.h"
+#include "game/level/audio/mixer_controller.h"
+#include "game/level/audio/sound_manager.h"
 #include "game/level/play/game_broker.h"
 #include "game/level/play/game_item_click.h"
 #include "game/level/play/game_manager.h"
@@ -63,7 +70,7 @@ inline std::string Tuning(const std::string& levels = "[]", const std::string& e
     "itemMoveDuration": 0.2, "itemRotateDuration": 0.1, "itemRotateChainDuration": 0.2,
     "itemReturnPoolDuration": 0.3, "itemShuffleDuration": 0.5, "itemShuffleChainDuration": 0.2,
     "itemScaleInBox": 0.8, "itemClickScaleOffset": 0.1, "maxStarAnimAmount": 20, "starAnimSpeed": 0.5,
-    "starAnimSpace": 0.05, "startLevelRepeat": 2, "outLineWidth": 0.07, "hideLineDuration": 0.1,
+    "starAnimSpace": 0.05, "outLineWidth": 0.07, "hideLineDuration": 0.1,
     "lightningDuration": 0.2, "lightningWaitDuration": 0.2)" +
          extra + "}";
 }
@@ -85,10 +92,13 @@ class LevelTest : public testing_support::GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
+    // The player's saved parts of each test stay in its own folder.
+    engine::SetDataDirectory(contentDir_ / "data");
     engine::CanvasSystem::Get().SetScreen({750, 1334});
     auto provider = std::make_unique<TextsProvider>();
     remote_ = provider.get();
     orvix::RemoteConfig::SetProvider(std::move(provider));
+    AddSounds();
     WriteContent("templates/level_test/item.json", R"({"name": "Item",
       "components": [
         {"type": "MeshRenderer", "mesh": "tile", "material": "LitPicture"},
@@ -101,6 +111,9 @@ class LevelTest : public testing_support::GameTest {
       {"name": "Camera", "position": [0, 80, 0], "rotation": [90, 0, 0],
        "components": [{"type": "SceneCamera", "orthographic": true, "orthographicSize": 11}]},
       {"name": "Gravity", "components": [{"type": "PhysicsGravity", "gravity": [0, -20, 0]}]},
+      {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"},
+        {"type": "PopupRegistry", "popups": [{"name": "LevelFailed", "template": "popups/level_failed"},
+                                             {"name": "Pause", "template": "popups/pause"}]}]},
       {"name": "Basket", "position": [0, 0, 1.5],
        "components": [{"type": "BasketSetEdge", "topEdge": "Top", "botEdge": "Bottom", "leftEdge": "Left",
                        "rightEdge": "Right"}],
@@ -126,6 +139,24 @@ class LevelTest : public testing_support::GameTest {
          "box": "/TrayHolder/Tray", "boxOffset": [0, 0.5, 0]},
         {"type": "GameItemClick"},
         {"type": "MatchAnimation"}]}]})");
+  }
+
+  // The level's effects, short, with the spawn sound long enough to be stretched.
+  static void AddSounds() {
+    engine::Mixer& mixer = engine::Audio().GetMixer();
+    mixer.AddGroup("SFX");
+    mixer.ExposeParameter(game::MixerController::kSfxVolume, "SFX");
+    engine::SoundDatabase sfx;
+    for (const char* name : {"tap_object", "match3", "returnToStack", "popup_open", "popup_close", "lose", "button"}) {
+      sfx.Add(name, {.clips = {audio_test::MakeClip(0.2)}, .group = "SFX"});
+    }
+    sfx.Add("MagicAppear", {.clips = {audio_test::MakeClip(3)}, .group = "SFX"});
+    engine::Audio().AddDatabase(game::SoundManager::kSfxDatabase, std::move(sfx));
+  }
+
+  void TearDown() override {
+    engine::SetDataDirectory({});
+    GameTest::TearDown();
   }
 
   void LoadLevel(const std::string& tuning) {

@@ -72,10 +72,14 @@ TEST_F(PickingTest, EmptySpaceTakesNothingWhetherSlidOntoOrPressed) {
 TEST_F(PickingTest, ASecondFingerClearsTheHighlights) {
   laid_[3]->OnClickItem(true);
   Input().SetExtraFingers(1);
+  Input().PointerDown(Empty());
   Frame();
   Settle(0.2f);
   EXPECT_FALSE(laid_[3]->Outline());
+  Input().PointerUp(Empty());
   Input().SetExtraFingers(0);
+  Frame(2);
+  EXPECT_TRUE(Manager().itemBox.empty());
 }
 
 TEST_F(PickingTest, NothingIsTakenWhilePausedOrDuringAHint) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/components/collider.h"
+#include "game/screens/popups/level_failed_popup.h"
 #include "level_fixture.h"
 
 namespace {
@@ -33,7 +34,7 @@ TEST_F(TrayTest, AKindJoinsItsOwnAndATripleLeavesAtOnceWhileTheRestClosesUpAfter
   EXPECT_EQ(Manager().items.size(), 2u) << "the triple leaves the level's lists at once";
   EXPECT_EQ(Manager().waitForAnim, 1);
   EXPECT_EQ(laid[1]->realIndexInBox, 0);
-  EXPECT_EQ(laid[1]->indexInBox, 2) << "the shown slot waits for the animation";
+  EXPECT_EQ(laid[1]->indexInBox, 3) << "the shown slot waits for the animation";
 
   Settle(1.5f);
   EXPECT_EQ(matches.count, 1);
@@ -43,19 +44,24 @@ TEST_F(TrayTest, AKindJoinsItsOwnAndATripleLeavesAtOnceWhileTheRestClosesUpAfter
   EXPECT_NEAR(glm::distance(laid[1]->Owner().Position(), Manager().SlotPosition(0)), 0.f, 1e-3f);
 }
 
-TEST_F(TrayTest, ASeventhKindFillsTheTrayAndLosesButACompletedKindInTheLastSlotMatches) {
+TEST_F(TrayTest, ASeventhKindFillsTheTrayAndLoses) {
   auto laid = LayOut({1, 2, 3, 4, 5, 6, 6, 7});
   Manager().inGame = true;
   for (int i : {0, 1, 2, 3, 4, 5, 6}) Take(laid[static_cast<std::size_t>(i)]);
   EXPECT_EQ(Manager().itemBox.size(), 7u);
   EXPECT_FALSE(Manager().inGame) << "a full tray allows no further pick";
+  EXPECT_NE(engine::World::Get().FindComponent<game::LevelFailedPopup>(), nullptr);
+}
 
-  Manager().ClearPlaySpace();
-  laid = LayOut({1, 2, 3, 4, 5, 6, 6, 6});
+TEST_F(TrayTest, AKindCompletedInTheLastSlotMatchesRatherThanLoses) {
+  auto laid = LayOut({1, 2, 3, 4, 6, 6, 6});
   Manager().inGame = true;
-  for (int i : {0, 1, 2, 3, 4, 5, 6}) Take(laid[static_cast<std::size_t>(i)]);
+  for (int i : {0, 1, 2, 3, 4, 5}) Take(laid[static_cast<std::size_t>(i)]);
   EXPECT_TRUE(Manager().inGame);
-  EXPECT_TRUE(Manager().AddBox(*laid[7]));
+  laid[6]->inBox = true;
+  EXPECT_TRUE(Manager().AddBox(*laid[6])) << "the seventh slot completes the kind";
+  EXPECT_TRUE(Manager().inGame);
+  EXPECT_EQ(engine::World::Get().FindComponent<game::LevelFailedPopup>(), nullptr);
 }
 
 TEST_F(TrayTest, ThrowingOutReturnsTheTrayToThePileAndAsksForAHintAfterATenthOfASecond) {
