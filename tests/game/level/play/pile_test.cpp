@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/components/rigidbody.h"
+#include "framework/startup/mixer/mixer_fader.h"
+#include "game/level/audio/mixer_controller.h"
 #include "game/level/play/basket_set_edge.h"
 #include "game/level/play/item_pool.h"
 #include "game/state/currency_facade.h"
@@ -48,6 +50,24 @@ TEST_F(PileTest, TheDropFillsTheBasketThenOffersPlayAndThePileComesToRest) {
   }
   EXPECT_EQ(moving, 0) << "a settled pile is still";
   EXPECT_EQ(Manager().items[0]->Owner().Position(), before);
+}
+
+TEST_F(PileTest, AShortDropFadesItsSoundOnceAndThenGivesTheEffectsVolumeBack) {
+  LoadLevel(level_test::Tuning("[" + level_test::Level(1, {{1, 15}, {2, 15}, {3, 15}, {4, 15}}) + "]"));
+  game::UserProperty::SetLevel(1);
+  game::Life::SetValue(5);
+  game::MixerController::Ins();
+  Frame();
+  auto volume = [] { return orvix::MixerFader::GetVolume(game::MixerController::kSfxVolume); };
+  const float on = volume();
+  Manager().EnterLevel(false);
+  // The sound starts 1.8 s in and has played 1.2 s of its 1.7 s drop at 3 s.
+  Settle(2.9f);
+  EXPECT_FLOAT_EQ(volume(), on);
+  Settle(1.4f);
+  EXPECT_LT(volume(), on - 10);
+  Settle(2);
+  EXPECT_FLOAT_EQ(volume(), on) << "back once the 2.6 s fade is over";
 }
 
 TEST_F(PileTest, RandomPlacesStayInsideTheMarginsAndAReturnLandsOnThePile) {
