@@ -147,66 +147,107 @@ void GameManager::CheckLife() {
   if (!unlimited) Life::AddValue(-1, true);
 }
 
+namespace {
+
+// The record of that level number and its place in the list, or none (logged).
+std::optional<std::size_t> FindLevelRecord(const GameConfig& config, int level) {
+  for (std::size_t i = 0; i < config.levelConfigs.size(); ++i) {
+    if (config.levelConfigs[i] && config.levelConfigs[i]->level == level) return i;
+  }
+  engine::LogError("GameManager: no level record for level {}", level);
+  return std::nullopt;
+}
+
+// Past the last of n records the levels repeat a tail of the list.
+int RepeatedLevel(int level, int n, int startLevelRepeat) {
+  if (n <= 0 || level <= n) return level;
+  const int c = startLevelRepeat > n ? n / 2 : std::max(0, startLevelRepeat - 1);
+  const int r = (level - n) % std::max(1, n - c);
+  return r == 0 ? n : c + r;
+}
+
+// Kinds the player's sets have unlocked at that level.
+std::vector<int> UnlockedTiles(const GameConfig& config, int level) {
+  std::vector<int> unlocked;
+  for (const auto& set : config.unlockTileConfigs) {
+    if (!set || set->level > level) continue;
+    for (const auto& tile : set->tiles) {
+      if (tile) unlocked.push_back(tile->tileID);
+    }
+  }
+  return unlocked;
+}
+
+// The random-tile search over the saved pool from the 1-based cursor k, which it leaves on the tile taken. The cursor
+// wraps within the pool, and a kind already in the level is passed over while another qualifies; when none does the
+// search ends where it began.
+int DrawPoolTile(const std::vector<int>& pool, int& k, const std::vector<int>& taken,
+                 const std::vector<int>* unlocked) {
+  const int size = static_cast<int>(pool.size());
+  k = (k - 1) % size + 1;
+  const int begin = k;
+  for (int tries = 0; tries < size; ++tries) {
+    const int tile = pool[static_cast<std::size_t>(k - 1)];
+    const bool fresh = std::ranges::find(taken, tile) == taken.end();
+    if (fresh && (!unlocked || std::ranges::find(*unlocked, tile) != unlocked->end())) return tile;
+    k = k % size + 1;
+  }
+  k = begin;
+  return pool[static_cast<std::size_t>(k - 1)];
+}
+
+}  // namespace
+
+std::optional<std::size_t> GameManager::ChooseDailyPuzzle() {
+  const GameConfig& config = *GameConfig::Ins();
+  const int day = DayOfPuzzle();
+  std::shared_ptr<DailyPuzzleConfig> puzzle;
+  for (const auto& candidate : config.dailyPuzzleConfigs) {
+    if (candidate && candidate->day == day) {
+      puzzle = candidate;
+      break;
+    }
+  }
+  const int count = static_cast<int>(config.dailyPuzzleConfigs.size());
+  if (!puzzle && count > 0) {
+    puzzle = config.dailyPuzzleConfigs[static_cast<std::size_t>(((day - 1) % count + count) % count)];
+  }
+  breakAdsShowCount = 1;
+  if (!puzzle || !puzzle->isRandom) {
+    levelConfig = puzzle;
+    return std::nullopt;
+  }
+  std::optional<std::size_t> index = FindLevelRecord(config, DailyPuzzleDefine::Level());
+  if (index) levelConfig = config.levelConfigs[*index];
+  return index;
+}
+
+std::optional<std::size_t> GameManager::ChooseNormalLevel() {
+  const GameConfig& config = *GameConfig::Ins();
+  const int n =
+      levelSeqment.empty() ? static_cast<int>(config.levelConfigs.size()) : static_cast<int>(levelSeqment.size());
+  std::optional<std::size_t> index = FindLevelRecord(config, RepeatedLevel(PlayerLevel(), n, config.startLevelRepeat));
+  if (!index) return index;
+  const std::shared_ptr<LevelConfig>& record = config.levelConfigs[*index];
+  levelConfig = record;
+  const std::size_t i = *index;
+  breakAdsShowCount = i < breakAdsCountSeqment.size() && breakAdsCountSeqment[i] != -1 ? breakAdsCountSeqment[i]
+                                                                                       : record->breakAdsShowCount;
+  return index;
+}
+
 void GameManager::InitGameLevel(bool withBonusTime) {
-  const GameConfig* config = GameConfig::Ins();
   levelConfig = nullptr;
-  if (!config) {
+  if (!GameConfig::Ins()) {
     engine::LogError("GameManager: no GameConfig to choose a level from");
     return;
   }
-  std::optional<std::size_t> recordIndex;
-  auto findLevel = [&](int level) -> std::shared_ptr<LevelConfig> {
-    for (std::size_t i = 0; i < config->levelConfigs.size(); ++i) {
-      if (config->levelConfigs[i] && config->levelConfigs[i]->level == level) {
-        recordIndex = i;
-        return config->levelConfigs[i];
-      }
-    }
-    engine::LogError("GameManager: no level record for level {}", level);
-    return nullptr;
-  };
-  if (DailyPuzzleDefine::DPMode()) {
-    const int day = DayOfPuzzle();
-    std::shared_ptr<DailyPuzzleConfig> puzzle;
-    for (const auto& candidate : config->dailyPuzzleConfigs) {
-      if (candidate && candidate->day == day) {
-        puzzle = candidate;
-        break;
-      }
-    }
-    const int count = static_cast<int>(config->dailyPuzzleConfigs.size());
-    if (!puzzle && count > 0)
-      puzzle = config->dailyPuzzleConfigs[static_cast<std::size_t>(((day - 1) % count + count) % count)];
-    if (puzzle && puzzle->isRandom) {
-      levelConfig = findLevel(DailyPuzzleDefine::Level());
-    } else {
-      levelConfig = puzzle;
-    }
-    breakAdsShowCount = 1;
-  } else {
-    int level = PlayerLevel();
-    const int n =
-        levelSeqment.empty() ? static_cast<int>(config->levelConfigs.size()) : static_cast<int>(levelSeqment.size());
-    if (n > 0 && level > n) {
-      const int c = config->startLevelRepeat > n ? n / 2 : std::max(0, config->startLevelRepeat - 1);
-      const int cycle = std::max(1, n - c);
-      const int r = (level - n) % cycle;
-      level = r == 0 ? n : c + r;
-    }
-    std::shared_ptr<LevelConfig> record = findLevel(level);
-    levelConfig = record;
-    if (record) {
-      const std::size_t i = *recordIndex;
-      breakAdsShowCount = i < breakAdsCountSeqment.size() && breakAdsCountSeqment[i] != -1 ? breakAdsCountSeqment[i]
-                                                                                           : record->breakAdsShowCount;
-    }
-  }
+  const std::optional<std::size_t> record = DailyPuzzleDefine::DPMode() ? ChooseDailyPuzzle() : ChooseNormalLevel();
   ClearPlaySpace();
   if (levelConfig) {
     time = levelConfig->levelTime;
-    if (dynamic_cast<LevelConfig*>(levelConfig.get()) && recordIndex && *recordIndex < timeSeqment.size() &&
-        timeSeqment[*recordIndex] != -1) {
-      time = static_cast<float>(timeSeqment[*recordIndex]);
+    if (record && *record < timeSeqment.size() && timeSeqment[*record] != -1) {
+      time = static_cast<float>(timeSeqment[*record]);
     }
   }
   star = 0;
@@ -218,97 +259,73 @@ void GameManager::LoadAndInstOj(std::shared_ptr<BaseLevelConfig> config, bool is
   UserSaveData* save = UserSaveData::Ins();
   if (!config || !game || !itemPool) return;
   const bool daily = DailyPuzzleDefine::DPMode();
-  std::vector<int> unlocked;
-  if (!daily) {
-    const int level = PlayerLevel();
-    for (const auto& set : game->unlockTileConfigs) {
-      if (!set || set->level > level) continue;
-      for (const auto& tile : set->tiles) {
-        if (tile) unlocked.push_back(tile->tileID);
-      }
-    }
-  }
+  const std::vector<int> unlocked = daily ? std::vector<int>() : UnlockedTiles(*game, PlayerLevel());
   const bool normal = dynamic_cast<LevelConfig*>(config.get()) != nullptr;
   std::vector<int> pool;
   if (save) pool = (normal ? save->poolObjectReferenceInDex : save->poolObjectReferenceDPInDex).value_or(pool);
-  const int poolSize = static_cast<int>(pool.size());
-  auto fixedInLevel = [&](int tile) {
-    return std::ranges::any_of(config->levelDetails,
-                               [tile](const auto& detail) { return detail && detail->tileID == tile; });
-  };
-  std::vector<int> drawn;
+  // The fixed kinds of the level, then each kind drawn, so that no two entries share a kind while the pool allows.
+  std::vector<int> taken;
+  for (const auto& detail : config->levelDetails) {
+    if (detail && detail->tileID != -1) taken.push_back(detail->tileID);
+  }
   std::map<int, int> copiesOfKind;
+  BuildState build;
   int k = 0;
-  int hidden = 0;
-  std::size_t tutorialPoint = 0;
   for (const auto& detail : config->levelDetails) {
     if (!detail) continue;
     ++k;
     int tileId = detail->tileID;
     if (tileId == -1) {
-      if (poolSize == 0) {
+      if (pool.empty()) {
         engine::LogError("GameManager: no tile pool for a random entry");
         continue;
       }
-      // The cursor wraps within the pool, and a kind already in this level is passed over while another qualifies.
-      k = (k - 1) % poolSize + 1;
-      const int begin = k;
-      bool found = false;
-      for (int tries = 0; tries < poolSize; ++tries) {
-        const int tile = pool[static_cast<std::size_t>(k - 1)];
-        const bool fresh = !fixedInLevel(tile) && std::ranges::find(drawn, tile) == drawn.end();
-        if (fresh && (daily || std::ranges::find(unlocked, tile) != unlocked.end())) {
-          found = true;
-          break;
-        }
-        k = k % poolSize + 1;
-      }
-      if (!found) k = begin;
-      tileId = pool[static_cast<std::size_t>(k - 1)];
-      drawn.push_back(tileId);
+      tileId = DrawPoolTile(pool, k, taken, daily ? nullptr : &unlocked);
+      taken.push_back(tileId);
     }
     auto tile = std::ranges::find_if(game->tileConfigs, [tileId](const auto& t) { return t && t->tileID == tileId; });
     if (tile == game->tileConfigs.end()) {
       engine::LogError("GameManager: no tile of id {}", tileId);
       continue;
     }
-    const engine::SpriteName sprite = (*tile)->sprite;
     // Copies of a kind met again go on numbering, so that every item keeps its own id.
     int& copies = copiesOfKind[tileId];
-    for (int j = 0; j < detail->amount; ++j) {
-      const int number = copies++;
-      engine::SceneObject& object = itemPool->GetItemObject();
-      if (itemContainer && object.Parent() != itemContainer.Get()) object.SetParent(itemContainer.Get());
-      const std::string name = sprite.name + "_" + std::to_string(number);
-      object.SetName(name);
-      if (isPlayTutorial1 && tutorialPoint < lsTutorial1Points.size() && lsTutorial1Points[tutorialPoint]) {
-        object.SetPosition(lsTutorial1Points[tutorialPoint++]->Position());
-      } else if (pipe) {
-        object.SetPosition(pipe->Position() + glm::vec3(0, 0, 10));
-      }
-      object.SetLocalScale({0.87f, 0.8f, 0.8f});
-      ItemController* item = object.GetComponent<ItemController>();
-      if (!item) {
-        engine::LogError("GameManager: the item template has no ItemController");
-        continue;
-      }
-      item->gameManager = engine::Handle<GameManager>(*this);
-      item->id = tileId;
-      item->inGameId = name + ":" + std::to_string(number);
-      item->SetSprite(sprite);
-      item->ResetBox();
-      if (gameItemClick) gameItemClick->lsItem.emplace_back(*item);
-      const engine::Handle<ItemController> handle(*item);
-      if (isPlayTutorial1) {
-        items.push_back(handle);
-      } else if (detail->isHide && engine::random::Value() >= 0.2f) {
-        items.insert(items.begin() + engine::random::Range(0, hidden + 1), handle);
-        ++hidden;
-      } else {
-        const int n = static_cast<int>(items.size());
-        items.insert(items.begin() + engine::random::Range(std::min(hidden + 1, n), n + 1), handle);
-      }
-    }
+    for (int j = 0; j < detail->amount; ++j) AddItem(**tile, copies++, detail->isHide, isPlayTutorial1, build);
+  }
+}
+
+void GameManager::AddItem(const TileConfig& tile, int number, bool isHide, bool isPlayTutorial1, BuildState& build) {
+  engine::SceneObject& object = itemPool->GetItemObject();
+  if (itemContainer && object.Parent() != itemContainer.Get()) object.SetParent(itemContainer.Get());
+  const std::string name = tile.sprite.name + "_" + std::to_string(number);
+  object.SetName(name);
+  if (isPlayTutorial1 && build.tutorialPoint < lsTutorial1Points.size() && lsTutorial1Points[build.tutorialPoint]) {
+    object.SetPosition(lsTutorial1Points[build.tutorialPoint++]->Position());
+  } else if (pipe) {
+    object.SetPosition(pipe->Position() + glm::vec3(0, 0, 10));
+  }
+  object.SetLocalScale({0.87f, 0.8f, 0.8f});
+  ItemController* item = object.GetComponent<ItemController>();
+  if (!item) {
+    engine::LogError("GameManager: the item template has no ItemController");
+    return;
+  }
+  item->gameManager = engine::Handle<GameManager>(*this);
+  item->id = tile.tileID;
+  item->inGameId = name + ":" + std::to_string(number);
+  item->SetSprite(tile.sprite);
+  item->ResetBox();
+  if (gameItemClick) gameItemClick->lsItem.emplace_back(*item);
+  const engine::Handle<ItemController> handle(*item);
+  // Hidden items cluster at the front of the drop order, so they end at the bottom of the pile.
+  if (isPlayTutorial1) {
+    items.push_back(handle);
+  } else if (isHide && engine::random::Value() >= 0.2f) {
+    items.insert(items.begin() + engine::random::Range(0, build.hidden + 1), handle);
+    ++build.hidden;
+  } else {
+    const int n = static_cast<int>(items.size());
+    items.insert(items.begin() + engine::random::Range(std::min(build.hidden + 1, n), n + 1), handle);
   }
 }
 
