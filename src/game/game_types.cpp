@@ -1,6 +1,8 @@
 #include "game/game_types.h"
 
 #include "game/level/config/config_types.h"
+#include "game/level/effects/effects_types.h"
+#include "game/level/play/play_types.h"
 #include "game/screens/adapt/adapt_types.h"
 #include "game/state/state_types.h"
 #include "game/ui/helpers/helpers_types.h"
@@ -9,6 +11,8 @@ namespace game {
 
 void RegisterGameTypes() {
   RegisterConfigTypes();
+  RegisterEffectsTypes();
+  RegisterPlayTypes();
   RegisterAdaptTypes();
   RegisterHelpersTypes();
   RegisterStateTypes();
