@@ -1,5 +1,6 @@
 #include "game/game_types.h"
 
+#include "game/level/audio/audio_types.h"
 #include "game/level/config/config_types.h"
 #include "game/screens/adapt/adapt_types.h"
 #include "game/state/state_types.h"
@@ -8,6 +9,7 @@
 namespace game {
 
 void RegisterGameTypes() {
+  RegisterAudioTypes();
   RegisterConfigTypes();
   RegisterAdaptTypes();
   RegisterHelpersTypes();
