@@ -23,8 +23,19 @@ void MixerController::Start() {
 }
 
 void MixerController::SetGameSound() {
-  SetVolume(kMusicVolume, UserProperty::MusicOn() ? currentMusicVolume : soundOff);
-  SetVolume(kSfxVolume, UserProperty::SfxOn() ? currentSFXVolume : soundOff);
+  ApplySwitch(kMusicVolume, UserProperty::MusicOn(), currentMusicVolume);
+  ApplySwitch(kSfxVolume, UserProperty::SfxOn(), currentSFXVolume);
+}
+
+void MixerController::ApplySwitch(const std::string& parameter, bool on, float level) {
+  // A channel that is on and fading is already on its way: the music rising at its start, or going at its stop.
+  if (on && IsFading(parameter)) return;
+  SetVolume(parameter, on ? level : soundOff);
+}
+
+bool MixerController::IsFading(const std::string& parameter) const {
+  auto running = fades_.find(parameter);
+  return running != fades_.end() && running->second.IsPlaying();
 }
 
 void MixerController::SetMusicVolume(bool on) {

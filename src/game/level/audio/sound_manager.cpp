@@ -41,8 +41,10 @@ void SoundManager::PlayBGMusic() {
   isPlaying = true;
   // From the player's next start on; whether the running music repeats is the music sound's own setting.
   bgSound->loop = true;
-  float target = UserProperty::MusicOn() ? mixer->soundOn : mixer->soundOff;
-  mixer->FadeVolume(MixerController::kMusicVolume, target, kMusicFadeSeconds, engine::kDefaultEase);
+  // Switched off, the music stays at soundOff until the switch sets its level.
+  if (UserProperty::MusicOn()) {
+    mixer->FadeVolume(MixerController::kMusicVolume, mixer->soundOn, kMusicFadeSeconds, engine::kDefaultEase);
+  }
 }
 
 void SoundManager::StopBGMusic() {

@@ -42,6 +42,16 @@ TEST_F(SoundManagerTest, MusicRisesFromSilenceOnceAndPlaysOnThroughLaterStarts) 
   EXPECT_FLOAT_EQ(MusicVolume(), 5);
 }
 
+TEST_F(SoundManagerTest, AMixerThatStartsAfterTheMusicLetsItRiseAllTheSame) {
+  SoundManager& sound = MakeSoundManager(false);
+  sound.PlayBGMusic();
+  Frame();
+  ASSERT_TRUE(MixerController::Ins());
+  EXPECT_LT(MusicVolume(), 0);
+  RunFor(1.1);
+  EXPECT_FLOAT_EQ(MusicVolume(), 5);
+}
+
 TEST_F(SoundManagerTest, MusicSwitchedOffStillStartsSilentAndTurningItOnGivesItsLevelAtOnce) {
   UserProperty::SetMusicOn(false);
   SoundManager& sound = MakeSoundManager();
