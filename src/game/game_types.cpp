@@ -1,5 +1,6 @@
 #include "game/game_types.h"
 
+#include "game/level/audio/audio_types.h"
 #include "game/level/config/config_types.h"
 #include "game/level/effects/effects_types.h"
 #include "game/level/play/play_types.h"
@@ -10,6 +11,7 @@
 namespace game {
 
 void RegisterGameTypes() {
+  RegisterAudioTypes();
   RegisterConfigTypes();
   RegisterEffectsTypes();
   RegisterPlayTypes();
