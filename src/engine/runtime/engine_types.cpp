@@ -7,6 +7,7 @@
 #include "engine/canvas/canvas_types.h"
 #include "engine/particles/register_particle_types.h"
 #include "engine/physics/components/collider.h"
+#include "engine/physics/components/physics_gravity.h"
 #include "engine/physics/components/rigidbody.h"
 #include "engine/scene/component.h"
 #include "engine/scene_render/mesh_renderer.h"
@@ -22,6 +23,7 @@ void RegisterEngineTypes() {
   types::Register<Collider>("Collider");
   types::Register<BoxCollider>("BoxCollider");
   types::Register<SphereCollider>("SphereCollider");
+  types::Register<PhysicsGravity>("PhysicsGravity");
   types::Register<Rigidbody>("Rigidbody");
   types::Register<SceneCamera>("SceneCamera");
   types::Register<SceneLight>("SceneLight");

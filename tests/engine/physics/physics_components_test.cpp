@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/components/collider.h"
+#include "engine/physics/components/physics_gravity.h"
 #include "engine/physics/components/physics_scene.h"
 #include "engine/physics/components/rigidbody.h"
 #include "engine/scene/scene_loader.h"
@@ -69,3 +70,17 @@ TEST_F(PhysicsComponents, AForceActsByMassOverOneFixedStep) {
 }
 
 }  // namespace
+
+TEST_F(PhysicsComponents, TheScenesGravityHoldsWhileEnabledAndTheWorldsOwnComesBack) {
+  const glm::vec3 before = PhysicsScene::World().Gravity();
+  SceneObject& settings = engine::World::Get().CreateObject("Settings");
+  auto& gravity =
+      settings.AddComponent<engine::PhysicsGravity>([](engine::PhysicsGravity& g) { g.gravity = {0, -20, 0}; });
+  EXPECT_EQ(PhysicsScene::World().Gravity(), glm::vec3(0, -20, 0));
+  crate_->SetPosition({0, 10, 0});
+  Frame(30);
+  // Half a second of free fall under 20 units a second squared.
+  EXPECT_NEAR(crate_->GetComponent<engine::Rigidbody>()->Velocity().y, -10.f, 0.5f);
+  gravity.SetEnabled(false);
+  EXPECT_EQ(PhysicsScene::World().Gravity(), before);
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// The in-level HUD's widgets: timer, booster buttons, start tap and the level-end panels.
+void RegisterHudTypes();
+
+}  // namespace game

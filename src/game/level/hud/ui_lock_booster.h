@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/canvas/text.h"
+#include "engine/core/reflection.h"
+#include "engine/scene/component.h"
+
+namespace game {
+
+// The lock overlay of the clock or magnet button: there while the player is below the booster's level.
+class UILockBooster : public engine::Component {
+ public:
+  static void Reflect(engine::TypeInfo<UILockBooster>& type);
+
+  void Check(int level);
+
+  engine::Handle<engine::Text> text;
+};
+
+}  // namespace game

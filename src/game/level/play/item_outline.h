@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/object.h"
+#include "engine/core/reflection.h"
+#include "engine/scene/component.h"
+#include "engine/tween/tween.h"
+
+namespace engine {
+class MeshOutline;
+}
+
+namespace game {
+
+// The highlight of an item: the outline's width grows in and shrinks away, and the outline switches off once gone.
+class ItemOutline : public engine::Component {
+ public:
+  static void Reflect(engine::TypeInfo<ItemOutline>& type);
+
+  void OnCreate() override;
+
+  void SetOutline(bool isActive);
+  // Off at once, as the item leaves for the tray.
+  void DisableOutlineWhenAddBox();
+  // Whether the outline shows; named apart from the component's own switch.
+  bool OutlineEnabled() const;
+  void SetOutlineEnabled(bool enabled) { SetOutline(enabled); }
+  float Width() const;
+
+  engine::Handle<engine::MeshOutline> _outline;
+  engine::Tween outlineTween;
+};
+
+}  // namespace game
