@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/canvas/button.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/pointer_event.h"
 #include "engine/core/time.h"
@@ -90,6 +91,12 @@ TEST_F(LevelPopupsTest, APlayerWithoutAdsNeverSeesTheSlot) {
   engine::SceneObject* slot = popup->adsNode.Get();
   Seconds(3);
   EXPECT_FALSE(Shown(slot));
+}
+
+TEST_F(LevelPopupsTest, TheTopBarsPauseButtonOpensThePausePopup) {
+  View().Owner().Find("TopFrame/Pause")->GetComponent<engine::Button>()->Click();
+  Settle();
+  EXPECT_EQ(All<PausePopup>().size(), 1u);
 }
 
 TEST_F(LevelPopupsTest, ThePausePopupHoldsTheLevelWhileItShows) {
