@@ -14,6 +14,7 @@
 #include "game/level/hud/ui_lose_fortune.h"
 #include "game/screens/popups/level_end_popup.h"
 #include "game/screens/popups/level_failed_popup.h"
+#include "game/screens/popups/level_popup_steps.h"
 #include "game/screens/popups/pause_popup.h"
 #include "game/screens/popups/ui_press_relay.h"
 #include "game/state/currency_facade.h"
@@ -25,9 +26,14 @@ namespace {
 bool Shown(const engine::SceneObject* object) { return object && object->ActiveSelf(); }
 template <typename T>
 bool Shown(const engine::Handle<T>& handle) {
-  return handle && Shown(&handle->Owner());
+  return Shown(ObjectOf(handle));
 }
-bool Shown(const engine::Handle<engine::SceneObject>& handle) { return Shown(handle.Get()); }
+// Popped in to full size; the ad widget then keeps itself hidden while no rewarded ad can show, as in a test.
+template <typename T>
+bool Offered(const engine::Handle<T>& handle) {
+  engine::SceneObject* object = ObjectOf(handle);
+  return object && object->LocalScale().x > 0.99f;
+}
 
 class LevelPopupsTest : public testing_support::LevelUiTest {
  protected:
@@ -45,7 +51,7 @@ class LevelPopupsTest : public testing_support::LevelUiTest {
   }
   template <typename T>
   static std::vector<T*> All() {
-    return engine::World::Get().FindComponents<T>();
+    return engine::World::Get().FindComponents<T>(true);
   }
 };
 
@@ -120,11 +126,11 @@ TEST_F(LevelPopupsTest, TheFailedPopupOffersItsContinuesByThePlayersFlow) {
     GameConfig::Ins()->gameLoseFlow = sequence.economicFlow;
     LevelFailedPopup* popup = LevelFailedPopup::Show(LevelLoseType::OutBox);
     Seconds(5);
-    EXPECT_EQ(Shown(popup->continueFreeButton), sequence.free);
-    EXPECT_EQ(Shown(popup->continueAdsButton), sequence.ads);
-    EXPECT_EQ(Shown(popup->continueCoinButton), sequence.coin);
-    EXPECT_EQ(Shown(popup->nextContinueTimeGroup), sequence.nextContinue);
-    EXPECT_EQ(Shown(popup->giveupButton), sequence.giveUp);
+    EXPECT_EQ(Offered(popup->continueFreeButton), sequence.free);
+    EXPECT_EQ(Offered(popup->continueAdsButton), sequence.ads);
+    EXPECT_EQ(Offered(popup->continueCoinButton), sequence.coin);
+    EXPECT_EQ(Offered(popup->nextContinueTimeGroup), sequence.nextContinue);
+    EXPECT_EQ(Offered(popup->giveupButton), sequence.giveUp);
     popup->Hide();
     Settle();
   }
