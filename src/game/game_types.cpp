@@ -1,17 +1,29 @@
 #include "game/game_types.h"
 
+#include "game/level/audio/audio_types.h"
 #include "game/level/config/config_types.h"
+#include "game/level/effects/effects_types.h"
+#include "game/level/hud/hud_types.h"
+#include "game/level/play/play_types.h"
 #include "game/screens/adapt/adapt_types.h"
+#include "game/screens/popups/popups_types.h"
+#include "game/screens/views/views_types.h"
 #include "game/state/state_types.h"
 #include "game/ui/helpers/helpers_types.h"
 
 namespace game {
 
 void RegisterGameTypes() {
+  RegisterAudioTypes();
   RegisterConfigTypes();
+  RegisterEffectsTypes();
+  RegisterHudTypes();
+  RegisterPlayTypes();
   RegisterAdaptTypes();
-  RegisterHelpersTypes();
+  RegisterPopupsTypes();
+  RegisterViewsTypes();
   RegisterStateTypes();
+  RegisterHelpersTypes();
 }
 
 }  // namespace game

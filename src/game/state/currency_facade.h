@@ -8,24 +8,31 @@
 
 namespace game {
 
-// Finds the player's currency of that name; logs a data error and gives null when the definitions lack it.
-std::shared_ptr<orvix::Currency> FindGameCurrency(const char* name);
-// Forgets `slot` when the currency part it came from is deleted, so the next use finds the new part's currency.
-void ForgetOnCurrencyPartDeleted(std::shared_ptr<orvix::Currency>& slot);
+// Where a facade keeps its currency.
+struct CurrencySlot {
+  std::shared_ptr<orvix::Currency> currency;
+  bool reportedMissing = false;
+};
+// Fills the slot with the player's currency of that name; when the definitions lack it, that data error is
+// logged once.
+void FindGameCurrency(CurrencySlot& slot, const char* name);
+// Empties the slot when the currency part is deleted, so that the next use finds the new part's currency.
+void ForgetOnCurrencyPartDeleted(const std::shared_ptr<CurrencySlot>& slot);
 
 // Short typed access to one game currency, found by name once and kept until the currency part is deleted. T
-// names the currency with `static constexpr const char* kName`. With the currency missing (a data error, logged)
+// names the currency with `static constexpr const char* kName`. With the currency missing (a data error, logged once)
 // reads give 0 and changes do nothing.
 template <typename T>
 class CurrencyFacade {
  public:
   static std::shared_ptr<orvix::Currency> GetCurrency() {
-    std::shared_ptr<orvix::Currency>& slot = Cached();
-    if (!slot) {
-      slot = FindGameCurrency(T::kName);
-      if (slot) ForgetOnCurrencyPartDeleted(slot);
+    std::shared_ptr<CurrencySlot>& slot = Cached();
+    if (!slot) slot = std::make_shared<CurrencySlot>();
+    if (!slot->currency) {
+      FindGameCurrency(*slot, T::kName);
+      if (slot->currency) ForgetOnCurrencyPartDeleted(slot);
     }
-    return slot;
+    return slot->currency;
   }
   static double Value() {
     auto currency = GetCurrency();
@@ -48,9 +55,9 @@ class CurrencyFacade {
   }
 
  private:
-  static std::shared_ptr<orvix::Currency>& Cached() {
-    static engine::ProcessState<std::shared_ptr<orvix::Currency>> currency;
-    return currency.Get();
+  static std::shared_ptr<CurrencySlot>& Cached() {
+    static engine::ProcessState<std::shared_ptr<CurrencySlot>> slot;
+    return slot.Get();
   }
 };
 

@@ -37,8 +37,9 @@ class UserdataUpdateHandler : public engine::Component {
 
  private:
   engine::Routine RunUpdate(bool showAnim, float delayStart);
-  // Moves one pending stat into its currency, saving both in the same step.
-  bool MovePending(int statId, double (*currencyValue)(), void (*addValue)(double, bool));
+  // Moves one pending stat into its currency, saving both in the same step; false when nothing was pending.
+  template <typename Facade>
+  bool MovePending(int statId);
 
   float delayDur = 0;
   float delay = 0;

@@ -12,7 +12,8 @@
 namespace game {
 
 // Turns the player's music and sound switches into the two exposed volumes of the main mixer. Every write of
-// those volumes goes through here, so that a switch the player flips always wins over a fade that is running.
+// those volumes goes through here: switching a channel off ends its fade at once, while a channel that is on keeps
+// a fade that is running.
 class MixerController : public orvix::SingletonComponent<MixerController> {
  public:
   static void Reflect(engine::TypeInfo<MixerController>& type);
@@ -25,6 +26,7 @@ class MixerController : public orvix::SingletonComponent<MixerController> {
 
   void Start() override;
 
+  // Each channel at its level, or at soundOff when its switch is off.
   void SetGameSound();
   void SetMusicVolume(bool on);
   void SetSfxVolume(bool on);
@@ -45,6 +47,8 @@ class MixerController : public orvix::SingletonComponent<MixerController> {
   float currentSFXVolume = kSoundOn;
 
  private:
+  void ApplySwitch(const std::string& parameter, bool on, float level);
+  bool IsFading(const std::string& parameter) const;
   void KillFade(const std::string& parameter);
 
   std::map<std::string, engine::Tween, std::less<>> fades_;

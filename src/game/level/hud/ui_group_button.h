@@ -7,6 +7,7 @@
 
 namespace game {
 
+class GameManager;
 class InGameView;
 
 // The start tap of a level: the first tap once the level is ready turns the pile upright, lets the start handlers
@@ -20,13 +21,19 @@ class UIGroupButton : public engine::Component {
 
   void PlayGame();
   void HideInteractMask();
+  // A new level takes a tap of its own; what the last tap left pending belongs to the last level.
+  void OnEnterLevel(GameManager& gameManager);
+
+  void OnEnable() override;
+  void OnDisable() override;
 
   engine::Handle<InGameView> gameView;
 
  private:
   engine::Tween maskRelease_;
-  // The level run whose start tap was taken; -1 before any.
-  int acceptedRun_ = -1;
+  bool tapTaken_ = false;
+  // Grows with every level entered, so that a pile that finishes turning after a new entry starts nothing.
+  int entry_ = 0;
 };
 
 }  // namespace game

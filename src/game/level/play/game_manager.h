@@ -30,6 +30,7 @@ class GameItemClick;
 class ItemController;
 class ItemPool;
 class MatchAnimation;
+class TileConfig;
 
 // Runs one level at a time: chooses and builds it, drops its items through the pipe, keeps the tray and its
 // matches, the boosters' work and the flags of the level's flow, and tells the level's hub what happens.
@@ -123,8 +124,15 @@ class GameManager : public engine::Component, public orvix::IObservable {
 
  private:
   void ReadRemoteLists();
-  void ChooseDailyPuzzle();
-  int ChooseNormalLevel();
+  // Where a level is being built: the hidden items placed and the tutorial points used.
+  struct BuildState {
+    int hidden = 0;
+    std::size_t tutorialPoint = 0;
+  };
+  // The level record's place among the normal levels, when a normal level was chosen.
+  std::optional<std::size_t> ChooseDailyPuzzle();
+  std::optional<std::size_t> ChooseNormalLevel();
+  void AddItem(const TileConfig& tile, int number, bool isHide, bool isPlayTutorial1, BuildState& build);
   void ScheduleDrop(bool isPlayTutorial1);
   void DropItem(int index, engine::SceneObject& pipeObject);
   void StretchSpawnSound(float dropSeconds);

@@ -28,6 +28,9 @@ class ItemOutline : public engine::Component {
 
   engine::Handle<engine::MeshOutline> _outline;
   engine::Tween outlineTween;
+
+ private:
+  float targetWidth_ = 0;
 };
 
 }  // namespace game

@@ -22,7 +22,9 @@ void RegisterAdaptTypes() {
   engine::types::Register<ScreenRatioAdapter>("ScreenRatioAdapter");
   engine::types::Register<CameraRatioAdapter>("CameraRatioAdapter");
   engine::types::Register<CanvasRatioAdapter>("CanvasRatioAdapter");
+  engine::types::Register<DetectResolution>("DetectResolution");
   engine::types::Register<FindCamera>("FindCamera");
+  engine::types::Register<FadeLoadingControl>("FadeLoadingControl");
   engine::types::Register<HideWhenEnable>("HideWhenEnable");
   engine::types::Register<HideWhenShowPopup>("HideWhenShowPopup");
   engine::types::Register<CheckPurchaseMainView>("CheckPurchaseMainView");

@@ -44,14 +44,14 @@ class GameAudioTest : public testing_support::GameTest {
   }
 
   // The scene's sound manager with its music player, and the mixer controller once it has started.
-  game::SoundManager& MakeSoundManager() {
+  game::SoundManager& MakeSoundManager(bool startMixer = true) {
     engine::SceneObject& object = engine::World::Get().CreateObject("Sound");
     orvix::SoundPlayer& player = object.AddComponent<orvix::SoundPlayer>([](orvix::SoundPlayer& music) {
       music.soundData = orvix::SoundData{.databaseName = "Music", .soundName = "level"};
     });
     game::SoundManager& manager =
         object.AddComponent<game::SoundManager>([&](game::SoundManager& sound) { sound.bgSound = player; });
-    game::MixerController::Ins();
+    if (startMixer) game::MixerController::Ins();
     Frame();
     return manager;
   }

@@ -1,0 +1,17 @@
+#include "game/level/hud/ui_lock_booster.h"
+
+#include "engine/scene/scene_object.h"
+#include "game/level/hud/ui_booster_lock.h"
+
+namespace game {
+
+void UILockBooster::Reflect(engine::TypeInfo<UILockBooster>& type) {
+  type.Base<engine::Component>().Field("text", &UILockBooster::text).Method("Check", &UILockBooster::Check);
+}
+
+void UILockBooster::Check(int level) {
+  if (text) text->SetText(LockLevelText(level));
+  Owner().SetActive(PlayerLevel() < level);
+}
+
+}  // namespace game

@@ -1,0 +1,75 @@
+#include "game/level/hud/ui_timer.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/world.h"
+#include "game/level/hud/level_ui_test.h"
+#include "game/screens/popups/level_failed_popup.h"
+
+namespace game {
+namespace {
+
+class UITimerTest : public testing_support::LevelUiTest {
+ protected:
+  std::string WarningState() { return Timer().timeOutAnimator->CurrentState(); }
+  static LevelFailedPopup* FailedPopup() { return engine::World::Get().FindComponent<LevelFailedPopup>(); }
+};
+
+TEST_F(UITimerTest, ShowsTheLevelTimeAtEntryAndStandsStillUntilStarted) {
+  EnterReadyLevel(60);
+  EXPECT_EQ(TimerText(), "01:00");
+  Seconds(3);
+  EXPECT_EQ(TimerText(), "01:00");
+  EXPECT_FALSE(Timer().timer->Counting());
+
+  Timer().ResumeTimerWith(60);
+  Seconds(2.1f);
+  EXPECT_EQ(TimerText(), "00:58");
+}
+
+TEST_F(UITimerTest, WarnsAtFiveWholeSecondsAndHidesTheWarningAtZero) {
+  EnterReadyLevel(6.5f);
+  Timer().ResumeTimerWith(6.5f);
+  Seconds(0.5f);
+  EXPECT_EQ(WarningState(), "Idle");
+  Seconds(1);  // 5.5 s left
+  EXPECT_EQ(WarningState(), "TimeOut");
+  Seconds(5);  // 0.5 s left
+  EXPECT_EQ(WarningState(), "Idle");
+}
+
+TEST_F(UITimerTest, TimesUpOneTickAfterTheTextShowsZero) {
+  EnterReadyLevel(3);
+  Timer().ResumeTimerWith(3);
+  Seconds(3.1f);
+  EXPECT_EQ(TimerText(), "00:00");
+  EXPECT_EQ(FailedPopup(), nullptr);
+  Seconds(1);
+  ASSERT_NE(FailedPopup(), nullptr);
+  EXPECT_EQ(FailedPopup()->loseType, LevelLoseType::TimeUp);
+}
+
+TEST_F(UITimerTest, AContinueAfterTimeUpCountsOnFromTheBonusTime) {
+  EnterReadyLevel(1);
+  Timer().ResumeTimerWith(1);
+  Seconds(2.1f);
+  Timer().AddBonusTime(Level());
+  EXPECT_EQ(TimerText(), "00:20");
+  Seconds(1.1f);
+  EXPECT_EQ(TimerText(), "00:19");
+}
+
+TEST_F(UITimerTest, PauseHoldsTheCountAndResumeGoesOnFromWhereItStopped) {
+  EnterReadyLevel(30);
+  Timer().ResumeTimerWith(30);
+  Seconds(2.1f);
+  GameBroker::Notify({"Pause"});
+  Seconds(5);
+  EXPECT_EQ(TimerText(), "00:28");
+  GameBroker::Notify({"Resume"});
+  Seconds(1.1f);
+  EXPECT_EQ(TimerText(), "00:27");
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/canvas/canvas_group.h"
+#include "engine/canvas/pointer_event.h"
+#include "engine/core/time.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "engine/surfaces/popup.h"
+#include "game/level/config/game_config.h"
+#include "game/level/hud/level_ui_test.h"
+#include "game/level/hud/ui_level_fail.h"
+#include "game/level/hud/ui_lose_fortune.h"
+#include "game/screens/popups/level_end_popup.h"
+#include "game/screens/popups/level_failed_popup.h"
+#include "game/screens/popups/pause_popup.h"
+#include "game/screens/popups/ui_press_relay.h"
+#include "game/state/currency_facade.h"
+#include "game/state/user_property.h"
+
+namespace game {
+namespace {
+
+bool Shown(const engine::SceneObject* object) { return object && object->ActiveSelf(); }
+template <typename T>
+bool Shown(const engine::Handle<T>& handle) {
+  return handle && Shown(&handle->Owner());
+}
+bool Shown(const engine::Handle<engine::SceneObject>& handle) { return Shown(handle.Get()); }
+
+class LevelPopupsTest : public testing_support::LevelUiTest {
+ protected:
+  void SetUp() override {
+    LevelUiTest::SetUp();
+    UserProperty::SetLevel(12);
+    UserProperty::SetProgressLevel(11);  // past the new-player levels
+    UserProperty::SetUserContLose(0);
+    UserProperty::SetVip(1);
+  }
+  // Long enough for any popup to finish opening or closing.
+  void Settle() { Seconds(0.5f); }
+  static bool Visible(const orvix::BasePopup* popup) {
+    return popup && popup->Owner().GetComponent<engine::Popup>()->IsVisible();
+  }
+  template <typename T>
+  static std::vector<T*> All() {
+    return engine::World::Get().FindComponents<T>();
+  }
+};
+
+TEST_F(LevelPopupsTest, TheAdSlotComesAMomentAfterOpeningInRealTimeAndNeverOnceClosingHasBegun) {
+  UserProperty::SetVip(0);
+  engine::time::SetScale(0);
+  PausePopup* popup = PausePopup::Show();
+  Settle();  // open; the slot is due 1.5 s after that
+  engine::SceneObject* slot = popup->adsNode.Get();
+  Seconds(1);
+  EXPECT_FALSE(Shown(slot));
+  Seconds(0.6f);
+  EXPECT_TRUE(Shown(slot));
+  popup->Hide();
+  Settle();
+
+  // Closing as soon as it has opened: the slot, due 0.05 s later, must stay away while the popup closes.
+  popup = PausePopup::Show();
+  popup->delayWhenShowAds = 0.05f;
+  bool closing = false;
+  popup->PopupHandle().onShowFinish.Add([popup, &closing] {
+    popup->Hide();
+    closing = true;
+  });
+  engine::Handle<engine::SceneObject> closingSlot = popup->adsNode;
+  for (int frame = 0; frame < 60 && !closing; ++frame) Frame();
+  ASSERT_TRUE(closing);
+  Frame(4);  // the slot was due after 3 frames; the close lasts 9
+  ASSERT_TRUE(closingSlot);
+  EXPECT_FALSE(closingSlot->ActiveSelf());
+  engine::time::SetScale(1);
+}
+
+TEST_F(LevelPopupsTest, APlayerWithoutAdsNeverSeesTheSlot) {
+  PausePopup* popup = PausePopup::Show();
+  engine::SceneObject* slot = popup->adsNode.Get();
+  Seconds(3);
+  EXPECT_FALSE(Shown(slot));
+}
+
+TEST_F(LevelPopupsTest, ThePausePopupHoldsTheLevelWhileItShows) {
+  EnterReadyLevel(60);
+  Level().inGame = true;
+  PausePopup* popup = PausePopup::Show();
+  Settle();
+  EXPECT_FALSE(Level().inGame);
+  popup->Hide();
+  Settle();
+  EXPECT_TRUE(Level().inGame);
+}
+
+struct SequenceCase {
+  const char* name;
+  int progressLevel;
+  int economicFlow;
+  int contLose;
+  // Shown once the whole sequence has run.
+  bool free, ads, coin, nextContinue, giveUp;
+};
+
+TEST_F(LevelPopupsTest, TheFailedPopupOffersItsContinuesByThePlayersFlow) {
+  const SequenceCase cases[] = {
+      {"new player", 2, 0, 0, true, false, false, false, false},
+      {"ad flow", 11, 1, 1, false, true, false, false, true},
+      {"coin flow", 11, 0, 0, false, true, true, false, true},
+      {"ad continue used", 11, 0, 1, false, false, true, true, true},
+  };
+  for (const SequenceCase& sequence : cases) {
+    SCOPED_TRACE(sequence.name);
+    UserProperty::SetProgressLevel(sequence.progressLevel);
+    UserProperty::SetUserContLose(sequence.contLose);
+    GameConfig::Ins()->gameLoseFlow = sequence.economicFlow;
+    LevelFailedPopup* popup = LevelFailedPopup::Show(LevelLoseType::OutBox);
+    Seconds(5);
+    EXPECT_EQ(Shown(popup->continueFreeButton), sequence.free);
+    EXPECT_EQ(Shown(popup->continueAdsButton), sequence.ads);
+    EXPECT_EQ(Shown(popup->continueCoinButton), sequence.coin);
+    EXPECT_EQ(Shown(popup->nextContinueTimeGroup), sequence.nextContinue);
+    EXPECT_EQ(Shown(popup->giveupButton), sequence.giveUp);
+    popup->Hide();
+    Settle();
+  }
+}
+
+TEST_F(LevelPopupsTest, GivingUpComesTwoAndAHalfSecondsAfterTheLastContinue) {
+  LevelFailedPopup* popup = LevelFailedPopup::Show(LevelLoseType::TimeUp);
+  Settle();  // shows at once; the ad and coin buttons pop in over 0.4 s
+  Seconds(2.2f);
+  EXPECT_FALSE(Shown(popup->giveupButton));
+  Seconds(0.4f);
+  EXPECT_TRUE(Shown(popup->giveupButton));
+  EXPECT_EQ(popup->loseText->GetText(), "Time's Up!");
+}
+
+TEST_F(LevelPopupsTest, ACoinContinueWithExactlyThePriceSpendsItAndGoesOn) {
+  EnterReadyLevel(60);
+  Coin::SetValue(100);
+  LevelFailedPopup* popup = LevelFailedPopup::Show(LevelLoseType::TimeUp);
+  Settle();
+  popup->ContinueCoinBtnClick();
+  EXPECT_EQ(Coin::Value(), 0);
+  EXPECT_TRUE(Level().continueFromLose);
+  Settle();
+  EXPECT_TRUE(All<LevelFailedPopup>().empty());
+}
+
+TEST_F(LevelPopupsTest, ACoinContinueShortOfThePriceKeepsThePopupAndTheCoins) {
+  Coin::SetValue(99);
+  LevelFailedPopup* popup = LevelFailedPopup::Show(LevelLoseType::OutBox);
+  Settle();
+  popup->ContinueCoinBtnClick();
+  Settle();
+  EXPECT_EQ(Coin::Value(), 99);
+  EXPECT_TRUE(Visible(popup));
+  EXPECT_EQ(popup->loseText->GetText(), "Out Of Box!");
+}
+
+TEST_F(LevelPopupsTest, HoldingTheBackdropFadesThePopupAndLettingGoBringsItBack) {
+  LevelFailedPopup* popup = LevelFailedPopup::Show(LevelLoseType::TimeUp);
+  Settle();
+  auto* relay = popup->overlayButton->Owner().GetComponent<UIPressRelay>();
+  auto* group = popup->Owner().GetComponent<engine::CanvasGroup>();
+  engine::PointerEvent touch;
+  relay->OnPress(touch);
+  Seconds(0.5f);
+  EXPECT_NEAR(group->alpha, 0.5f, 0.03f);
+  relay->OnRelease(touch);
+  Seconds(0.6f);
+  EXPECT_FLOAT_EQ(group->alpha, 1);
+}
+
+TEST_F(LevelPopupsTest, GivingUpWithAStreakWarnsFirstAndItsBackLeadsToThePlainFail) {
+  UserProperty::SetCurFortuneStreak(2);
+  LevelFailedPopup* failed = LevelFailedPopup::Show(LevelLoseType::OutBox);
+  Settle();
+  failed->GiveupBtnClick();
+  Settle();
+  std::vector<LevelEndPopup*> ends = All<LevelEndPopup>();
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_EQ(ends[0]->levelEndType, LevelEndType::LoseFortune);
+  EXPECT_TRUE(Shown(ends[0]->uiLoseFortune));
+  EXPECT_TRUE(Visible(failed));  // stays open underneath
+
+  ends[0]->backButton->Click();
+  Settle();
+  ends = All<LevelEndPopup>();
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_EQ(ends[0]->levelEndType, LevelEndType::Fail);
+  EXPECT_EQ(ends[0]->levelLoseType, LevelLoseType::OutBox);
+  EXPECT_TRUE(Shown(ends[0]->uiLevelFail));
+}
+
+TEST_F(LevelPopupsTest, GivingUpWithoutAStreakGoesStraightToThePlainFail) {
+  UserProperty::SetCurFortuneStreak(0);
+  LevelFailedPopup::Show(LevelLoseType::TimeUp)->GiveupBtnClick();
+  Settle();
+  std::vector<LevelEndPopup*> ends = All<LevelEndPopup>();
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_EQ(ends[0]->levelEndType, LevelEndType::Fail);
+}
+
+TEST_F(LevelPopupsTest, QuittingWithAStreakLeadsHomeThroughTheQuitPanelOrBackToTheLevel) {
+  LevelEndPopup* warning = LevelEndPopup::Show(LevelEndType::LoseFortune, LevelLoseType::None);
+  Settle();
+  EXPECT_TRUE(Shown(warning->homeButton));
+  warning->homeButton->Click();
+  Settle();
+  std::vector<LevelEndPopup*> ends = All<LevelEndPopup>();
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_EQ(ends[0]->levelEndType, LevelEndType::Quit);
+
+  ends[0]->backButton->Click();
+  Settle();
+  EXPECT_TRUE(All<LevelEndPopup>().empty());
+}
+
+TEST_F(LevelPopupsTest, AnAdContinueUsesUpTodaysAndEveryPopupCloses) {
+  EnterReadyLevel(60);
+  LevelFailedPopup::Show(LevelLoseType::OutBox);
+  Settle();
+  LevelEndPopup* end = LevelEndPopup::Show(LevelEndType::Fail, LevelLoseType::OutBox);
+  Settle();
+  end->OnContinueAdsClick();
+  Settle();
+  EXPECT_EQ(UserProperty::userContLose().AsInt(), 1);
+  EXPECT_TRUE(All<LevelFailedPopup>().empty());
+  EXPECT_TRUE(All<LevelEndPopup>().empty());
+}
+
+}  // namespace
+}  // namespace game
