@@ -11,6 +11,7 @@
 #include "engine/physics/components/rigidbody.h"
 #include "engine/scene/component.h"
 #include "engine/scene_render/mesh_renderer.h"
+#include "engine/scene_render/pile_shade.h"
 #include "engine/scene_render/scene_camera.h"
 #include "engine/scene_render/scene_light.h"
 #include "engine/surfaces/register_surface_types.h"
@@ -29,6 +30,7 @@ void RegisterEngineTypes() {
   types::Register<SceneLight>("SceneLight");
   types::Register<MeshRenderer>("MeshRenderer");
   types::Register<MeshOutline>("MeshOutline");
+  types::Register<PileShade>("PileShade");
   types::Register<Spawner>("Spawner");
   types::Register<PointerHighlight>("PointerHighlight");
   RegisterTweenTypes();
