@@ -52,13 +52,13 @@ std::string Answer::ToJsonLine() const {
 }
 
 Driver::Driver(const app::LaunchOptions& options) : options_(options), monkeyChance_(options.seed.value_or(1)) {
-  commands_ = {{"wait", &Driver::Wait},        {"until", &Driver::Until},       {"tap", &Driver::Tap},
-               {"press", &Driver::Press},      {"move", &Driver::Move},         {"release", &Driver::Release},
-               {"type", &Driver::Type},        {"key", &Driver::Key},           {"tree", &Driver::Tree},
-               {"clock", &Driver::Clock},      {"minimise", &Driver::Minimise}, {"restore", &Driver::Restore},
-               {"shot", &Driver::Shot},        {"monkey", &Driver::Monkey},     {"state", &Driver::State},
-               {"stat", &Driver::Stat},        {"currency", &Driver::Currency}, {"solve", &Driver::NeedsGame},
-               {"advance", &Driver::NeedsGame}};
+  commands_ = {{"wait", &Driver::Wait},   {"until", &Driver::Until},       {"tap", &Driver::Tap},
+               {"press", &Driver::Press}, {"move", &Driver::Move},         {"release", &Driver::Release},
+               {"type", &Driver::Type},   {"key", &Driver::Key},           {"tree", &Driver::Tree},
+               {"clock", &Driver::Clock}, {"minimise", &Driver::Minimise}, {"restore", &Driver::Restore},
+               {"shot", &Driver::Shot},   {"monkey", &Driver::Monkey},     {"state", &Driver::State},
+               {"stat", &Driver::Stat},   {"currency", &Driver::Currency}, {"solve", &Driver::Solve},
+               {"level", &Driver::Level}, {"daily", &Driver::Daily},       {"advance", &Driver::NeedsGame}};
   engine::SetScreenArea(options.size);
 }
 

@@ -10,6 +10,10 @@
 #include "engine/core/random.h"
 #include "engine/core/value.h"
 
+namespace game {
+class GameManager;
+}  // namespace game
+
 namespace engine {
 class FrameDrawer;
 class SceneObject;
@@ -44,6 +48,10 @@ class Driver {
   void ShowFirstFrame();
   glm::vec2 PointToPixels(glm::vec2 point) const;
   engine::SceneObject* FindShown(const std::string& name) const;
+  void TouchTile(glm::vec2 pixels);
+  void TapToStart(game::GameManager& manager);
+  bool TapShown(const std::string& name);
+  bool UseBooster(const game::GameManager& level);
 
   Answer Wait(const Arguments& arguments);
   Answer Until(const Arguments& arguments);
@@ -62,6 +70,9 @@ class Driver {
   Answer State(const Arguments& arguments);
   Answer Stat(const Arguments& arguments);
   Answer Currency(const Arguments& arguments);
+  Answer Level(const Arguments& arguments);
+  Answer Daily(const Arguments& arguments);
+  Answer Solve(const Arguments& arguments);
   Answer NeedsGame(const Arguments& arguments);
 
   app::LaunchOptions options_;
