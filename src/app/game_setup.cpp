@@ -5,7 +5,7 @@
 
 #include "app/build_profile.h"
 #include "app/gallery/gallery_types.h"
-#include "app/player_start.h"
+#include "app/level_entry.h"
 #include "engine/assets/asset_loaders.h"
 #include "engine/assets/content_files.h"
 #include "engine/assets/content_roots.h"
@@ -30,7 +30,7 @@
 namespace app {
 namespace {
 
-constexpr const char* kFirstScene = "sample";
+constexpr const char* kFirstScene = "level";
 constexpr const char* kGalleryScene = "gallery";
 
 // The machine's local time and its offset from UTC.
@@ -76,7 +76,7 @@ bool SetUpGame(const LaunchOptions& options, Sound sound) {
   engine::StartAudio(sound == Sound::Device ? engine::AudioOutput::Device : engine::AudioOutput::Silent);
   std::string firstScene = options.scene.value_or(options.gallery ? kGalleryScene : kFirstScene);
   if (!engine::scene::LoadScene(firstScene)) return false;
-  StartPlayer();
+  EnterCurrentLevel();
   return true;
 }
 

@@ -1,5 +1,6 @@
 """A fresh player has login day 1 and five lives; a restart that day changes nothing; passing midnight, running
-or minimised, gives exactly one more day each time."""
+or minimised, gives exactly one more day each time. It plays on the engine's sample scene, where no level is
+entered, so the lives are the fresh player's own."""
 import os
 import shutil
 import sys
@@ -13,7 +14,7 @@ drive, data = sys.argv[1], sys.argv[2]
 
 def run(now, commands):
     """Runs the driver over the commands and returns the answers of the state commands."""
-    answers = driving.run(drive, ["--seed", "1", "--data-dir", data, "--now", now], commands)
+    answers = driving.run(drive, ["--scene", "sample", "--seed", "1", "--data-dir", data, "--now", now], commands)
     return [answer["state"] for answer in answers if "state" in answer]
 
 
