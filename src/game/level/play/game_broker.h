@@ -19,7 +19,7 @@ namespace game {
 
 class GameManager;
 
-// The level's hub: carries named events from the level controller and its helpers to whatever shows or answers a
+// The level's hub: carries named events from the level controller and its items to whatever shows or answers a
 // level, each delivered with the level controller, and offers the commands by which screens drive the level.
 class GameBroker : public orvix::SingletonComponent<GameBroker> {
  public:

@@ -117,6 +117,8 @@ void GameManager::EnterLevel(bool isRestart) {
   CheckLife();
   InitGameLevel(bonusTime);
   GameBroker::Notify({"EnterLevel"});
+  // Without a record there is nothing to drop, and an empty pile must not count as a win.
+  if (!levelConfig) return;
   const bool tutorial1 = PlayerLevel() == 1 && IsPlayTutorial1();
   LoadAndInstOj(levelConfig, tutorial1);
   ScheduleDrop(tutorial1);

@@ -68,6 +68,9 @@ void LevelEndPopup::OnHide() {
   BasePopupExt::OnHide();
 }
 
+// A popup dropped with its scene never hides; the coins must not keep telling it.
+void LevelEndPopup::OnDestroy() { Coin::Unsubscribe(*this); }
+
 void LevelEndPopup::OnNotify(orvix::IObservable&, std::span<const std::string>) { RefreshCoinButton(); }
 
 void LevelEndPopup::RefreshCoinButton() {

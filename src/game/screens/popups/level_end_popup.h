@@ -40,6 +40,7 @@ class LevelEndPopup : public BasePopupExt, public orvix::IObserver {
   void OnCreate() override;
   void OnShow() override;
   void OnHide() override;
+  void OnDestroy() override;
 
   LevelEndType levelEndType = LevelEndType::Quit;
   LevelLoseType levelLoseType = LevelLoseType::None;

@@ -20,6 +20,7 @@
 #include "game/level/hud/ui_timer.h"
 #include "game/level/play/game_broker.h"
 #include "game/level/play/game_manager.h"
+#include "game/screens/popups/pause_popup.h"
 #include "game/state/user_property.h"
 
 namespace game {
@@ -69,7 +70,8 @@ void InGameView::Reflect(engine::TypeInfo<InGameView>& type) {
       .Field("topFrame", &InGameView::topFrame)
       .Field("bottomFrame", &InGameView::bottomFrame)
       .Field("localizeParams", &InGameView::localizeParams)
-      .Method("Play", &InGameView::Play);
+      .Method("Play", &InGameView::Play)
+      .Method("ShowPause", &InGameView::ShowPause);
 }
 
 void InGameView::Show() { engine::UIEvents::Send("GoToInGame"); }
@@ -188,6 +190,8 @@ void InGameView::Play() {
   if (starBoostTween) starBoostTween.Play();
   if (GameManager* gameManager = GameBroker::GetGameManager()) gameManager->inGame = true;
 }
+
+void InGameView::ShowPause() { PausePopup::Show(); }
 
 void InGameView::Match(GameManager& gameManager) {
   engine::Canvas* canvas = Owner().GetComponentInParent<engine::Canvas>();

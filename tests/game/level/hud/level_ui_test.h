@@ -2,6 +2,11 @@
 
 #include <string>
 
+#include "engine/audio/audio_system.h"
+#include "engine/audio/audio_test_clips.h"
+#include "engine/audio/sound_database.h"
+#include "engine/locale/localization.h"
+#include "engine/runtime/services.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/world.h"
 #include "game/game_test.h"
@@ -14,11 +19,17 @@ namespace testing_support {
 
 // The shipped in-level view and level popups on a canvas, beside a level controller that holds no level. The
 // controller's own frame work is switched off, so that a test decides alone when the level is ready, playing,
-// paused or over; the hub still finds it.
+// paused or over; the hub still finds it. The effects the HUD plays are short tones.
 class LevelUiTest : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
+    engine::Localization::Get().Load();
+    engine::SoundDatabase sfx;
+    for (const char* name : {"ice", "lose", "hint", "fan", "returnToStack", "Countdown", "popup_open"}) {
+      sfx.Add(name, {.clips = {audio_test::MakeClip(1)}});
+    }
+    engine::Audio().AddDatabase("Sfx", std::move(sfx));
     WriteContent("GameAssets/GameConfig.json", R"({"timeUpCost": 100, "gameLoseFlow": 0, "bonusTime": 20,
       "freezeDuration": 2, "hintUnlockLevel": 6, "freezeUnlockLevel": 1, "shuffleUnlockLevel": 1,
       "throwOutUnlockLevel": 1, "clockUnlockLevel": 15, "magnetUnlockLevel": 20, "lightningDuration": 0.5,

@@ -26,7 +26,7 @@ class BoosterButtonsTest : public testing_support::LevelUiTest {
   }
   template <typename T>
   static T& Find() {
-    return *engine::World::Get().FindComponent<T>();
+    return *engine::World::Get().FindComponent<T>(true);
   }
   // A level counting down from `seconds` after its start tap.
   void PlayLevel(float seconds) {

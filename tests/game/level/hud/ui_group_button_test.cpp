@@ -15,7 +15,7 @@ class UIGroupButtonTest : public testing_support::LevelUiTest {
     LevelUiTest::SetUp();
     UIGroupButton::onStart().Add([this] { ++starts_; });
   }
-  static UIGroupButton& StartTap() { return *engine::World::Get().FindComponent<UIGroupButton>(); }
+  static UIGroupButton& StartTap() { return *engine::World::Get().FindComponent<UIGroupButton>(true); }
   bool MaskShown() { return View().interactMask->ActiveSelf(); }
 
   int starts_ = 0;

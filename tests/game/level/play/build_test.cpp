@@ -132,6 +132,19 @@ TEST_F(BuildTest, RandomEntriesTakeKindsNotYetInTheLevelAndEveryItemKeepsItsOwnI
   EXPECT_EQ(Manager().gameItemClick->lsItem.size(), 12u);
 }
 
+TEST_F(BuildTest, HiddenCopiesGoToTheFrontOfTheDropOrder) {
+  LoadLevel(level_test::Tuning(R"([{"id": 1, "level": 1, "levelDetails": [{"tileID": 1, "amount": 30},
+      {"tileID": 2, "amount": 30, "isHide": true}, {"tileID": 3, "amount": 30}]}])"));
+  game::UserProperty::SetLevel(1);
+  Manager().InitGameLevel(false);
+  Manager().LoadAndInstOj(Manager().levelConfig, false);
+  ASSERT_EQ(Manager().items.size(), 90u);
+  int hiddenInFront = 0;
+  for (int i = 0; i < 30; ++i) hiddenInFront += Manager().items[static_cast<std::size_t>(i)]->id == 2 ? 1 : 0;
+  // Four in five hidden copies take a place among the hidden ones; the rest go behind them.
+  EXPECT_GE(hiddenInFront, 18);
+}
+
 TEST_F(BuildTest, TheTutorialLayoutPutsItemsOnItsPointsInEntryOrder) {
   LoadLevel(level_test::Tuning("[" + level_test::Level(1, {{1, 3}, {2, 3}}) + "]"));
   for (int i = 0; i < 6; ++i) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/canvas/button.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/pointer_event.h"
 #include "engine/core/time.h"
@@ -14,6 +15,7 @@
 #include "game/level/hud/ui_lose_fortune.h"
 #include "game/screens/popups/level_end_popup.h"
 #include "game/screens/popups/level_failed_popup.h"
+#include "game/screens/popups/level_popup_steps.h"
 #include "game/screens/popups/pause_popup.h"
 #include "game/screens/popups/ui_press_relay.h"
 #include "game/state/currency_facade.h"
@@ -25,9 +27,14 @@ namespace {
 bool Shown(const engine::SceneObject* object) { return object && object->ActiveSelf(); }
 template <typename T>
 bool Shown(const engine::Handle<T>& handle) {
-  return handle && Shown(&handle->Owner());
+  return Shown(ObjectOf(handle));
 }
-bool Shown(const engine::Handle<engine::SceneObject>& handle) { return Shown(handle.Get()); }
+// Popped in to full size; the ad widget then keeps itself hidden while no rewarded ad can show, as in a test.
+template <typename T>
+bool Offered(const engine::Handle<T>& handle) {
+  engine::SceneObject* object = ObjectOf(handle);
+  return object && object->LocalScale().x > 0.99f;
+}
 
 class LevelPopupsTest : public testing_support::LevelUiTest {
  protected:
@@ -45,7 +52,7 @@ class LevelPopupsTest : public testing_support::LevelUiTest {
   }
   template <typename T>
   static std::vector<T*> All() {
-    return engine::World::Get().FindComponents<T>();
+    return engine::World::Get().FindComponents<T>(true);
   }
 };
 
@@ -86,6 +93,12 @@ TEST_F(LevelPopupsTest, APlayerWithoutAdsNeverSeesTheSlot) {
   EXPECT_FALSE(Shown(slot));
 }
 
+TEST_F(LevelPopupsTest, TheTopBarsPauseButtonOpensThePausePopup) {
+  View().Owner().Find("TopFrame/Pause")->GetComponent<engine::Button>()->Click();
+  Settle();
+  EXPECT_EQ(All<PausePopup>().size(), 1u);
+}
+
 TEST_F(LevelPopupsTest, ThePausePopupHoldsTheLevelWhileItShows) {
   EnterReadyLevel(60);
   Level().inGame = true;
@@ -120,11 +133,11 @@ TEST_F(LevelPopupsTest, TheFailedPopupOffersItsContinuesByThePlayersFlow) {
     GameConfig::Ins()->gameLoseFlow = sequence.economicFlow;
     LevelFailedPopup* popup = LevelFailedPopup::Show(LevelLoseType::OutBox);
     Seconds(5);
-    EXPECT_EQ(Shown(popup->continueFreeButton), sequence.free);
-    EXPECT_EQ(Shown(popup->continueAdsButton), sequence.ads);
-    EXPECT_EQ(Shown(popup->continueCoinButton), sequence.coin);
-    EXPECT_EQ(Shown(popup->nextContinueTimeGroup), sequence.nextContinue);
-    EXPECT_EQ(Shown(popup->giveupButton), sequence.giveUp);
+    EXPECT_EQ(Offered(popup->continueFreeButton), sequence.free);
+    EXPECT_EQ(Offered(popup->continueAdsButton), sequence.ads);
+    EXPECT_EQ(Offered(popup->continueCoinButton), sequence.coin);
+    EXPECT_EQ(Offered(popup->nextContinueTimeGroup), sequence.nextContinue);
+    EXPECT_EQ(Offered(popup->giveupButton), sequence.giveUp);
     popup->Hide();
     Settle();
   }

@@ -41,9 +41,9 @@ TEST_F(GameUIManagerTest, CoinPicturesFlyFromTheMasterCanvasToTheTopCoinCounter)
     {"name": "MainCanvas", "components": [{"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 1}]},
     {"name": "Popup", "components": [{"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 5}], "children": [
       {"name": "UICurrency - Coin", "position": [300, 600, 0], "components": [{"type": "RectTransform"},
-        {"type": "UICurrency", "currencyId": 1001}]}]},
+        {"type": "UICurrency", "currencyId": {"id": 1001}}]}]},
     {"name": "Home", "components": [{"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 0}], "children": [
-      {"name": "UICurrency - Coin", "components": [{"type": "RectTransform"}, {"type": "UICurrency", "currencyId": 1001}]}]}
+      {"name": "UICurrency - Coin", "components": [{"type": "RectTransform"}, {"type": "UICurrency", "currencyId": {"id": 1001}}]}]}
   ]})");
   ASSERT_TRUE(engine::scene::LoadScene("coins"));
   Frame();
