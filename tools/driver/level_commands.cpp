@@ -169,9 +169,10 @@ Answer Driver::Solve(const Arguments& arguments) {
     if (!level || level->LevelRun() != levelRun) return Answer::Fail("the level was left while it was played");
     if (Won(*level)) break;
     if (engine::World::Get().FindComponent<game::LevelFailedPopup>()) {
-      // A loss: a helped player takes the free continue once it shows; otherwise the try is over.
+      // A loss: a helped player takes the first continue that shows (free, for an ad, for coins); otherwise the
+      // try is over.
       if (!helped) break;
-      if (TapShown("ContinueFree")) {
+      if (TapShown("ContinueFree") || TapShown("ContinueAds") || TapShown("ContinueCoin")) {
         ++continues;
         frames += 2;
       } else {

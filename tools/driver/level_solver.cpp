@@ -21,12 +21,12 @@ namespace {
 // The picking cast of the level: a thin sphere from the camera.
 constexpr float kCastRadius = 0.1f;
 constexpr float kCastDistance = 100;
-// Points of a tile's top face tried in turn, as shares of its half size: the middle first, then towards the corners.
+// Points across a tile's middle, as shares of its half size, tried in turn: the middle first, then toward the
+// corners. Seen from above they cover what shows of a tile lying flat and the thin edge of one standing up.
 constexpr glm::vec2 kFacePoints[] = {{0, 0},     {0.5f, 0.5f}, {-0.5f, 0.5f}, {0.5f, -0.5f}, {-0.5f, -0.5f},
                                      {0.75f, 0}, {-0.75f, 0},  {0, 0.75f},    {0, -0.75f}};
-// Half the size of a tile's box in its own frame, and the height of its top face.
+// Half the size of a tile's box in its own frame.
 constexpr glm::vec2 kHalfFace{1.f, 1.f};
-constexpr float kTopFace = 0.4375f;
 
 }  // namespace
 
@@ -37,10 +37,8 @@ std::optional<glm::vec2> LevelSolver::TouchPoint(const game::ItemController& ite
   const glm::vec2 screenSize = engine::CanvasSystem::Get().ScreenSize();
   const glm::vec2 origin = engine::CanvasSystem::Get().ScreenOrigin();
   const engine::CanvasInput& input = engine::CanvasSystem::Get().Input();
-  // The face that looks up: a tile lying upside down shows its other side.
-  const float up = object.Up().y >= 0 ? kTopFace : -kTopFace;
   for (glm::vec2 share : kFacePoints) {
-    const glm::vec3 local(share.x * kHalfFace.x, up, share.y * kHalfFace.y);
+    const glm::vec3 local(share.x * kHalfFace.x, 0, share.y * kHalfFace.y);
     const glm::vec3 world = object.TransformPoint(local);
     const glm::vec2 screen = glm::vec2(camera->WorldToScreenPoint(screenSize, world));
     if (screen.x < 0 || screen.y < 0 || screen.x > screenSize.x || screen.y > screenSize.y) continue;

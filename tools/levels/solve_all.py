@@ -34,16 +34,17 @@ def attempt(drive, kind, number, seed, helped):
     helped; its solve answer or an error."""
     data = tempfile.mkdtemp(prefix=f"solve-{kind}-{number}-")
     try:
-        commands = f"{kind} {number}\nsolve{' boosters' if helped else ''}\n"
+        # A helped try has coins enough for its continues.
+        commands = ("currency Coin 5000\n" if helped else "") + f"{kind} {number}\nsolve{' boosters' if helped else ''}\n"
         done = subprocess.run([drive, "--scene", "level", "--seed", str(seed), "--data-dir", data], input=commands,
                               capture_output=True, text=True, check=False,
                               env={**os.environ, "SDL_VIDEODRIVER": "offscreen", "SDL_AUDIODRIVER": "dummy",
                                    "ALSOFT_DRIVERS": "null"})
         answers = [json.loads(line) for line in done.stdout.splitlines() if line.startswith("{")]
         failed = [answer for answer in answers if not answer.get("ok")]
-        if failed or len(answers) != 2:
+        if failed or len(answers) != commands.count("\n"):
             return None, (failed[0]["error"] if failed else done.stderr[-500:])
-        return answers[1], None
+        return answers[-1], None
     finally:
         shutil.rmtree(data, ignore_errors=True)
 

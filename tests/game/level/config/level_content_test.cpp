@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/assets/content_files.h"
+#include "engine/core/value.h"
 #include "engine/runtime/shared_content.h"
 #include "game/game_test.h"
 #include "game/level/config/game_config.h"
@@ -20,6 +21,22 @@ using game::GameConfig;
 constexpr float kSpareSeconds = 30;
 // A level draws its random kinds from the unlocked ones; it keeps a third of them spare, so no draw runs dry.
 constexpr int kSpareKindsShare = 3;
+
+// The points of the first level's lesson that the level scene gives its level controller.
+int LessonPointsInTheScene() {
+  const engine::Value scene = engine::ParseJson(engine::content::ReadText("scenes/level.json").value_or("{}"));
+  const engine::Value* objects = scene.Find("objects");
+  if (!objects) return -1;
+  for (const engine::Value& object : objects->AsArray()) {
+    const engine::Value* components = object.Find("components");
+    if (!components) continue;
+    for (const engine::Value& component : components->AsArray()) {
+      const engine::Value* points = component.Find("lsTutorial1Points");
+      if (points) return static_cast<int>(points->AsArray().size());
+    }
+  }
+  return -1;
+}
 
 int ItemsOf(const BaseLevelConfig& level) {
   int items = 0;
@@ -131,7 +148,7 @@ TEST_F(LevelContent, TheCurveStartsGentleClimbsByTensAndFitsTheLessons) {
   std::map<int, int> items;
   for (const auto& level : config_->levelConfigs) items[level->level] = ItemsOf(*level);
   // Level 1 lays one item on each point of its lesson; the level-3 lesson fills the tray from its 24th item.
-  EXPECT_EQ(items[1], 9);
+  EXPECT_EQ(items[1], LessonPointsInTheScene());
   EXPECT_GE(items[3], 24);
   for (int number = 2; number <= 10; ++number) EXPECT_LE(items[number], items[number - 1] + 21) << number;
   int largest = 0;
