@@ -1,17 +1,24 @@
 #pragma once
 
+#include "engine/device/data_directory.h"
 #include "framework/framework_test.h"
 #include "game/game_types.h"
 
 namespace testing_support {
 
 // A clean world with the framework's and the game's classes registered, over the same content layers as the
-// framework's tests.
+// framework's tests. Saved parts go to the test's own scratch folder, never to the player's data folder, so that
+// tests running side by side do not replace each other's files.
 class GameTest : public FrameworkTest {
  protected:
   void SetUp() override {
     FrameworkTest::SetUp();
+    engine::SetDataDirectory(contentDir_ / "data");
     game::RegisterGameTypes();
+  }
+  void TearDown() override {
+    FrameworkTest::TearDown();
+    engine::SetDataDirectory({});
   }
 };
 
