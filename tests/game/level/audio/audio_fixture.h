@@ -22,7 +22,6 @@ class GameAudioTest : public testing_support::GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    engine::SetDataDirectory(contentDir_ / "data");
     engine::Mixer& mixer = engine::Audio().GetMixer();
     mixer.AddGroup("Music");
     mixer.AddGroup("SFX");
@@ -38,11 +37,6 @@ class GameAudioTest : public testing_support::GameTest {
     music.Add("level", {.clips = {MakeClip(10)}, .group = "Music", .loop = true});
     engine::Audio().AddDatabase("Music", std::move(music));
   }
-  void TearDown() override {
-    engine::SetDataDirectory({});
-    GameTest::TearDown();
-  }
-
   // The scene's sound manager with its music player, and the mixer controller once it has started.
   game::SoundManager& MakeSoundManager(bool startMixer = true) {
     engine::SceneObject& object = engine::World::Get().CreateObject("Sound");

@@ -92,8 +92,6 @@ class LevelTest : public testing_support::GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    // The player's saved parts of each test stay in its own folder.
-    engine::SetDataDirectory(contentDir_ / "data");
     engine::CanvasSystem::Get().SetScreen({750, 1334});
     auto provider = std::make_unique<TextsProvider>();
     remote_ = provider.get();
@@ -152,11 +150,6 @@ class LevelTest : public testing_support::GameTest {
     }
     sfx.Add("MagicAppear", {.clips = {audio_test::MakeClip(3)}, .group = "SFX"});
     engine::Audio().AddDatabase(game::SoundManager::kSfxDatabase, std::move(sfx));
-  }
-
-  void TearDown() override {
-    engine::SetDataDirectory({});
-    GameTest::TearDown();
   }
 
   void LoadLevel(const std::string& tuning) {

@@ -24,7 +24,6 @@ class FadeLoadingControlTest : public testing_support::GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    engine::SetDataDirectory(contentDir_ / "data");
     WriteContent("scenes/loading.json", R"({"objects": [
       {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}], "children": [
         {"name": "Curtain", "components": [{"type": "RectTransform"}, {"type": "CanvasGroup"}]}]},
@@ -33,10 +32,6 @@ class FadeLoadingControlTest : public testing_support::GameTest {
     for (const char* name : {"GoToMain", "GoToInGame"}) {
       engine::UIEvents::Listen(name, [this, name] { heard.push_back(name); });
     }
-  }
-  void TearDown() override {
-    engine::SetDataDirectory({});
-    GameTest::TearDown();
   }
   void Load() {
     ASSERT_TRUE(engine::scene::LoadScene("loading"));

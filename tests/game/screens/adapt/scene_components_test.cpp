@@ -25,11 +25,7 @@ namespace {
 using engine::SceneObject;
 using engine::World;
 
-SceneObject& Find(const std::string& path) {
-  SceneObject* object = World::Get().FindObject(path);
-  if (!object) throw std::runtime_error("no " + path);
-  return *object;
-}
+using testing_support::Find;
 
 int InfosOf(const std::string& line) {
   std::vector<std::string> infos = testing_support::LoggedInfos();

@@ -17,22 +17,10 @@ namespace {
 using engine::SceneObject;
 using engine::World;
 
-SceneObject& Find(const std::string& path) {
-  SceneObject* object = World::Get().FindObject(path);
-  if (!object) throw std::runtime_error("no " + path);
-  return *object;
-}
+using testing_support::Find;
 
 class GameUIManagerTest : public testing_support::GameTest {
  protected:
-  void SetUp() override {
-    GameTest::SetUp();
-    engine::SetDataDirectory(contentDir_ / "data");
-  }
-  void TearDown() override {
-    engine::SetDataDirectory({});
-    GameTest::TearDown();
-  }
   void RunFor(double seconds) { Frame(static_cast<int>(seconds * 60 + 0.5)); }
 };
 
