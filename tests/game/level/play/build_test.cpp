@@ -181,10 +181,14 @@ TEST_F(BuildTest, EveryEntryCountsItsPlayARestartCountsAgainAndThePipeIsPutBack)
   Manager().EnterLevel(false);
   game::DailyPuzzleDefine::SetDPMode(false);
   const game::UserSaveData& save = *game::UserSaveData::Ins();
-  EXPECT_EQ(*save.lvPlayTracking->Find(1), 2);
-  EXPECT_EQ(*save.lvRestartTracking->Find(1), 1);
-  EXPECT_EQ(*save.DPPlayTracking->Find(17), 1) << "a puzzle counts by its day of the month";
-  EXPECT_FALSE(save.DPRestartTracking && save.DPRestartTracking->Find(17));
+  auto count = [](const auto& counts, int level) {
+    const int* found = counts ? counts->Find(level) : nullptr;
+    return found ? *found : 0;
+  };
+  EXPECT_EQ(count(save.lvPlayTracking, 1), 2);
+  EXPECT_EQ(count(save.lvRestartTracking, 1), 1);
+  EXPECT_EQ(count(save.DPPlayTracking, 17), 1) << "a puzzle counts by its day of the month";
+  EXPECT_EQ(count(save.DPRestartTracking, 17), 0);
 }
 
 TEST_F(BuildTest, HiddenCopiesGoToTheFrontOfTheDropOrder) {
