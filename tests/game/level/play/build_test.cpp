@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -40,6 +42,17 @@ class BuildTest : public level_test::LevelTest {
     return Chosen();
   }
 };
+
+TEST_F(BuildTest, AtTheStartTheTrayTakesTheDepthOfItsPoint) {
+  std::ifstream written(contentDir_ / "scenes/level_test.json");
+  std::string scene((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
+  const std::string point = R"({"name": "BoxPoint", "position": [0, 0, 0]})";
+  ASSERT_NE(scene.find(point), std::string::npos);
+  scene.replace(scene.find(point), point.size(), R"({"name": "BoxPoint", "position": [3, 4, 2]})");
+  WriteContent("scenes/level_test.json", scene);
+  LoadLevel(level_test::Tuning());
+  EXPECT_EQ(Manager().boxContainer->Position(), glm::vec3(0, 0, 2));
+}
 
 TEST_F(BuildTest, PastTheLastRecordTheLevelsRepeatATailOfTheList) {
   LoadLevel(level_test::Tuning(Levels(100), R"(, "startLevelRepeat": 51)"));

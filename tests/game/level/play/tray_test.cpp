@@ -99,15 +99,19 @@ TEST_F(TrayTest, ThrowingOutReturnsTheTrayToThePileAndAsksForAHintAfterATenthOfA
   Take(laid[1]);
   Settle(1);
   level_test::ScopeCounter hints("CheckHint");
+  const glm::vec3 inTray = laid[0]->Owner().Position();
   Manager().CleanBox();
   EXPECT_TRUE(Manager().itemBox.empty());
   EXPECT_FALSE(laid[0]->inBox);
+  EXPECT_NEAR(laid[0]->Owner().Position().y, inTray.y + 29, 1e-3f) << "it leaves over the pile";
+  EXPECT_TRUE(laid[0]->meshRender->castsShadow);
   Frame(3);
   EXPECT_EQ(hints.count, 0);
   Frame(5);
   EXPECT_EQ(hints.count, 1);
   Settle(2);
   EXPECT_TRUE(laid[0]->InPile()) << "landed, it can be taken again";
+  EXPECT_LT(glm::distance(laid[0]->Owner().LocalScale(), laid[0]->OriginScale), 1e-4f) << "at its pile size";
   EXPECT_EQ(Manager().items.size(), 3u);
 }
 
