@@ -9,7 +9,6 @@
 #include "engine/core/random.h"
 #include "engine/particles/line_renderer.h"
 #include "engine/scene/scene_object.h"
-#include "engine/scene_render/scene_camera.h"
 #include "engine/tween/value_tweens.h"
 #include "game/level/effects/effect_pool.h"
 
@@ -21,6 +20,8 @@ engine::Handle<LightningManager>& Instance() {
   static engine::ProcessState<engine::Handle<LightningManager>> instance;
   return instance.Get();
 }
+
+constexpr float kCanvasUnitsPerWorldUnit = 250;
 
 // One running bolt: its line, its five points and the end that grows toward the target.
 struct Bolt {
@@ -72,13 +73,11 @@ glm::vec3 LightningManager::ScreenToWorld(glm::vec3 screen) const {
 }
 
 float LightningManager::CanvasJitter() const {
-  // The offset is meant in world units of the view under the bolt, the level's; on the overlay canvas a unit is a
-  // canvas pixel, so it is scaled by the canvas pixels that one unit of the level's camera spans (about 60 at the
-  // reference size), else the bolt would be a straight line.
-  const engine::Canvas* canvas = Owner().GetComponentInParent<engine::Canvas>();
-  const engine::SceneCamera* camera = engine::SceneCamera::Main();
-  if (!canvas || !camera || !camera->orthographic || camera->orthographicSize <= 0) return randomnessOffset;
-  return randomnessOffset * canvas->Size().y / (2 * camera->orthographicSize);
+  // The offset is meant in world units of the view the bolt is drawn in. The overlay canvas has none of its own (a
+  // unit is a canvas pixel, where 0.2 would draw a straight line), so one is taken as kCanvasUnitsPerWorldUnit:
+  // the bolt then zigzags by up to 50 units, about half a tile at the reference size, and reads as lightning.
+  return Owner().GetComponentInParent<engine::Canvas>() ? randomnessOffset * kCanvasUnitsPerWorldUnit
+                                                        : randomnessOffset;
 }
 
 glm::vec3 LightningManager::GetMiddleWithRandomness(glm::vec3 point1, glm::vec3 point2) const {

@@ -26,7 +26,7 @@ class LightningManager : public engine::Component {
 
   // des in screen pixels, with a depth.
   void PerformLightning(glm::vec3 des, float duration, float waitHide);
-  // Jittered by up to randomnessOffset world units of the level's view, in the canvas units the bolt is drawn in.
+  // Jittered by up to randomnessOffset world units, in the units the bolt is drawn in.
   glm::vec3 GetMiddleWithRandomness(glm::vec3 point1, glm::vec3 point2) const;
   float Jitter() const { return jitter_; }
   // A new bolt in the pool, or null without a template.

@@ -14,7 +14,6 @@
 #include "engine/particles/particle_system.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/world.h"
-#include "engine/scene_render/scene_camera.h"
 #include "game/game_test.h"
 #include "game/level/effects/anim_explose_2d.h"
 #include "game/level/effects/flyer_steering.h"
@@ -167,7 +166,7 @@ TEST_F(EffectsTest, BoltsGrowFromTheHintButtonAndFlickerWithinTheirJitter) {
     targets.emplace_back(Object("UI").GetComponent<engine::Canvas>()->ScreenToCanvas(screen), 0);
   }
   EXPECT_EQ(manager.PoolSize(), 3) << "two idle bolts and a third made";
-  EXPECT_FLOAT_EQ(manager.Jitter(), 0.2f) << "with no level camera the offset stays as it is";
+  const float jitter = manager.Jitter();
   Frame(20);
   int shown = 0;
   // Each inner point is the jittered middle of its neighbours' span: 2 of 0 and 4, then 1 of 0 and 2, 3 of 2 and 4.
@@ -179,8 +178,8 @@ TEST_F(EffectsTest, BoltsGrowFromTheHintButtonAndFlickerWithinTheirJitter) {
       const glm::vec3 middle =
           (line->points[static_cast<std::size_t>(from)] + line->points[static_cast<std::size_t>(to)]) / 2.f;
       const glm::vec3 point = line->points[static_cast<std::size_t>(inner)];
-      EXPECT_LE(std::abs(point.x - middle.x), 0.2f + 1e-4f) << inner;
-      EXPECT_LE(std::abs(point.y - middle.y), 0.2f + 1e-4f) << inner;
+      EXPECT_LE(std::abs(point.x - middle.x), jitter + 1e-3f) << inner;
+      EXPECT_LE(std::abs(point.y - middle.y), jitter + 1e-3f) << inner;
       EXPECT_FLOAT_EQ(point.z, middle.z) << inner;
     }
     EXPECT_EQ(line->points[0], Object("UI/Bolts/Button").Position());
@@ -193,25 +192,20 @@ TEST_F(EffectsTest, BoltsGrowFromTheHintButtonAndFlickerWithinTheirJitter) {
   EXPECT_TRUE(Object("UI/Bolts").GetComponentsInChildren<engine::LineRenderer>().empty()) << "hidden after both";
 }
 
-TEST_F(EffectsTest, UnderTheLevelsCameraTheJitterIsItsWorldUnitsInCanvasUnits) {
-  World::Get().CreateObject("Camera").AddComponent<engine::SceneCamera>([](engine::SceneCamera& camera) {
-    camera.orthographic = true;
-    camera.orthographicSize = 11;
-  });
+TEST_F(EffectsTest, OnTheCanvasTheBoltZigzagsByItsOffsetInCanvasUnits) {
   auto& manager = *game::LightningManager::Ins();
   manager.PerformLightning({700, 2000, 0}, 0.2f, 0.2f);
-  // 0.2 of the 22 units the camera sees across the canvas's 1334 units.
-  const float jitter = 0.2f * 1334 / 22;
-  EXPECT_NEAR(manager.Jitter(), jitter, 1e-2f);
+  // The 0.2 world units at 250 canvas units each.
+  EXPECT_FLOAT_EQ(manager.Jitter(), 50);
   engine::LineRenderer& line = *Object("UI/Bolts/Bolt").GetComponent<engine::LineRenderer>();
   float widest = 0;
   for (int frame = 0; frame < 20; ++frame) {
     Frame();
     const float off = std::abs(line.points[2].x - (line.points[0].x + line.points[4].x) / 2);
-    EXPECT_LE(off, jitter + 1e-3f);
+    EXPECT_LE(off, 50 + 1e-3f);
     widest = std::max(widest, off);
   }
-  EXPECT_GT(widest, 1.f) << "the bolt zigzags visibly";
+  EXPECT_GT(widest, 10.f) << "the bolt zigzags visibly";
 }
 
 TEST_F(EffectsTest, TwoTilePicturesAtOnceEachTakeTheirOwnImage) {
