@@ -3,6 +3,9 @@
 #include <array>
 #include <set>
 
+#include "engine/particles/line_renderer.h"
+#include "engine/scene/scene_loader.h"
+#include "game/level/effects/lightning_manager.h"
 #include "level_fixture.h"
 
 namespace {
@@ -44,7 +47,8 @@ TEST_F(BoostersTest, WithAnEmptyTrayTheHintNamesAKindOfThePileOrNoneForAnEmptyPi
   EXPECT_EQ(Manager().CheckHint(), (std::array<int, 2>{-1, 3}));
 }
 
-TEST_F(BoostersTest, AHintTakesWhatCompletesTheKindAndBlocksPickingMeanwhile) {
+TEST_F(BoostersTest, AHintStrikesWhatCompletesTheKindTakesItAndBlocksPickingMeanwhile) {
+  engine::scene::Instantiate("level/effects");
   auto laid = LayOut({2, 3, 2, 2, 3});
   Manager().inGame = true;
   laid[0]->OnPointerClick(false);
@@ -53,6 +57,8 @@ TEST_F(BoostersTest, AHintTakesWhatCompletesTheKindAndBlocksPickingMeanwhile) {
   level_test::ScopeCounter hints("CheckHint");
   Manager().AutoMatch(hint);
   EXPECT_TRUE(Manager().inHint);
+  EXPECT_EQ(game::LightningManager::Ins()->Owner().GetComponentsInChildren<engine::LineRenderer>().size(), 2u)
+      << "one bolt for each item the hint takes, all at once";
   Settle(0.3f);
   EXPECT_TRUE(laid[2]->Outline()) << "the struck items light up before they are taken";
   Frame(7);  // taken at 0.4 s; the match asks for a hint a tenth of a second later
