@@ -146,6 +146,32 @@ TEST_F(EffectsTest, TheSunFlapsThroughItsThreeFrames) {
   EXPECT_EQ(sun.image->Sprite(), "tile_fox") << "p is 0.067 two more frames on";
 }
 
+TEST_F(EffectsTest, FlyersGrowInAndFadeOutOverTheirLives) {
+  auto& butterfly = *Object("UI/Butterflies/Flyer").GetComponent<game::UIButterflyEffect>();
+  auto& sun = *Object("UI/Suns/Sun").GetComponent<game::UISunButterflyEffect>();
+  butterfly.PerformEffect({300, 200}, 0, game::ButterflySprite{});
+  sun.PerformEffect({300, 200});
+  // After n frames each shows the age (n - 1) / 60 s: the butterfly at min(t / 0.3, 1) and 2 - t, the sun at
+  // min(4 t, 1) and (1.25 - t) 4.
+  struct Step {
+    int frames;
+    float butterflyScale, butterflyAlpha, sunScale, sunAlpha;
+  };
+  const Step steps[] = {{7, 0.333f, 1, 0.4f, 1}, {63, 1, 0.85f, 1, 0.4f}, {30, 1, 0.35f, 0, 0}};
+  for (const Step& step : steps) {
+    Frame(step.frames);
+    SCOPED_TRACE(butterfly.LifeTime());
+    EXPECT_NEAR(butterfly.Owner().LocalScale().x, step.butterflyScale, 1e-3f);
+    EXPECT_NEAR(butterfly.image->color.a, step.butterflyAlpha, 1e-3f);
+    if (step.sunScale > 0) {
+      EXPECT_NEAR(sun.Owner().LocalScale().x, step.sunScale, 1e-3f);
+      EXPECT_NEAR(sun.image->color.a, step.sunAlpha, 1e-3f);
+    } else {
+      EXPECT_FALSE(sun.Owner().ActiveSelf()) << "the sun's life is over";
+    }
+  }
+}
+
 TEST_F(EffectsTest, SteeringTurnsTheShortWay) {
   EXPECT_FLOAT_EQ(game::AngleFromUp({0, 1}), 0);
   EXPECT_FLOAT_EQ(game::AngleFromUp({-1, 0}), 90);
