@@ -234,6 +234,27 @@ TEST_F(EffectsTest, OnTheCanvasTheBoltZigzagsByItsOffsetInCanvasUnits) {
   EXPECT_GT(widest, 10.f) << "the bolt zigzags visibly";
 }
 
+TEST_F(EffectsTest, ATilePictureFadesInGrowsAndFadesOutInASecond) {
+  game::UITileMatchSprite::Ins()->Match({400, 400}, {"tile_fox"});
+  engine::Image& picture = *Object("UI/Pictures").GetComponentsInChildren<engine::Image>().front();
+  EXPECT_EQ(picture.Sprite(), "tile_fox");
+  // Opaque at 0.2 of scale at 0.2 s, 0.8 at 0.8 s, then to transparent at full size (three quarters of the way at
+  // 0.9 s, by the default ease) and gone at 1 s.
+  struct Step {
+    int frames;
+    float scale, alpha;
+  };
+  const Step steps[] = {{12, 0.2f, 1}, {36, 0.8f, 1}, {6, 0.95f, 0.25f}};
+  for (const Step& step : steps) {
+    Frame(step.frames);
+    EXPECT_NEAR(picture.Owner().LocalScale().x, step.scale, 0.02f);
+    EXPECT_NEAR(picture.color.a, step.alpha, 0.05f);
+  }
+  Frame(7);
+  EXPECT_FALSE(picture.Owner().ActiveSelf());
+  EXPECT_EQ(picture.Owner().LocalScale(), glm::vec3(0)) << "ready for its next show";
+}
+
 TEST_F(EffectsTest, TwoTilePicturesAtOnceEachTakeTheirOwnImage) {
   auto& pictures = *game::UITileMatchSprite::Ins();
   pictures.Match({400, 400}, {"tile_fox"});

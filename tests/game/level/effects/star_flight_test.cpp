@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/scene/scene_loader.h"
@@ -92,6 +93,14 @@ TEST_F(StarFlightTest, OneStarReleasesTheLevelJustAfterItsArrival) {
   EXPECT_EQ(Manager().waitForAnim, 1);
   Frame(5);
   EXPECT_EQ(Manager().waitForAnim, 0) << "released 0.55 s after the start";
+  engine::SceneObject& icon = *engine::World::Get().FindObject("View/Icon");
+  float biggest = 0;
+  for (int frame = 0; frame < 15; ++frame) {
+    biggest = std::max(biggest, icon.LocalScale().x);
+    Frame();
+  }
+  EXPECT_NEAR(biggest, 1.1f, 0.02f) << "the counter's icon bumps at the arrival";
+  EXPECT_FLOAT_EQ(icon.LocalScale().x, 1);
 }
 
 TEST_F(StarFlightTest, FlightsInTheAirTogetherEachAddTheirOwnStars) {
