@@ -3,7 +3,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/device/data_directory.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "framework/framework_test.h"
@@ -19,18 +18,12 @@ inline engine::SceneObject& Find(const std::string& path) {
 }
 
 // A clean world with the framework's and the game's classes registered, over the same content layers as the
-// framework's tests. Saved parts go to the test's own scratch folder, never to the player's data folder, so that
-// tests running side by side do not replace each other's files.
+// framework's tests; saved parts go to the test's own scratch data folder.
 class GameTest : public FrameworkTest {
  protected:
   void SetUp() override {
     FrameworkTest::SetUp();
-    engine::SetDataDirectory(contentDir_ / "data");
     game::RegisterGameTypes();
-  }
-  void TearDown() override {
-    FrameworkTest::TearDown();
-    engine::SetDataDirectory({});
   }
 };
 

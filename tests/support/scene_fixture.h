@@ -8,13 +8,16 @@
 #include "engine/assets/content_files.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/time.h"
+#include "engine/device/data_directory.h"
 #include "engine/runtime/engine_types.h"
 #include "engine/runtime/frame.h"
 #include "engine/scene/world.h"
 
 namespace testing_support {
 
-// A clean world over a scratch content folder; Frame() runs whole frames of the engine.
+// A clean world over a scratch content folder; Frame() runs whole frames of the engine. What the test saves goes to
+// a data folder inside that scratch folder, never to the player's, so that tests running side by side do not replace
+// each other's files.
 class SceneTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -26,9 +29,11 @@ class SceneTest : public testing::Test {
     std::filesystem::remove_all(contentDir_);
     std::filesystem::create_directories(contentDir_);
     engine::content::SetRoots({contentDir_});
+    engine::SetDataDirectory(contentDir_ / "data");
   }
   void TearDown() override {
     engine::frame::ResetProcessState();
+    engine::SetDataDirectory({});
     std::filesystem::remove_all(contentDir_);
   }
 

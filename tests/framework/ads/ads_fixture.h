@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/device/data_directory.h"
 #include "framework/ads/controllers/ads_controller.h"
 #include "framework/ads/facade/ads.h"
 #include "framework/ads/networks/ads_factory.h"
@@ -46,9 +45,8 @@ class SwitchProvider : public orvix::RemoteConfigProvider {
 class AdsTest : public testing_support::FrameworkTest {
  protected:
   void SetUp() override {
+    // The layer keeps its first-launch mark in the preferences, in the data folder each test has of its own.
     FrameworkTest::SetUp();
-    // The layer keeps its first-launch mark in the preferences: each test has a data folder of its own.
-    engine::SetDataDirectory(contentDir_ / "data");
     RegisterTestAdsTypes();
     orvix::tracking::RegisterTestVendors();
     orvix::tracking::RecordingVendor::Journal().clear();
@@ -59,11 +57,6 @@ class AdsTest : public testing_support::FrameworkTest {
     switches = provider.get();
     orvix::RemoteConfig::SetProvider(std::move(provider));
   }
-  void TearDown() override {
-    FrameworkTest::TearDown();
-    engine::SetDataDirectory({});
-  }
-
   // One display entry of the network, as the ads settings write it.
   static std::string Display(const std::string& network, int order = 1, const std::string& placement = "unit") {
     return R"({"networkId": ")" + network + R"(", "order": )" + std::to_string(order) + R"(, "placement": ")" +

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/core/time.h"
-#include "engine/device/data_directory.h"
 #include "engine/device/preferences.h"
 #include "framework/data/save/null_reference_error.h"
 #include "framework/framework_test.h"
@@ -33,11 +32,6 @@ class TrackingManagerTest : public testing_support::FrameworkTest {
     FrameworkTest::SetUp();
     RegisterTestVendors();
     RecordingVendor::Journal().clear();
-    engine::SetDataDirectory(contentDir_ / "data");
-  }
-  void TearDown() override {
-    engine::SetDataDirectory({});
-    FrameworkTest::TearDown();
   }
 
   void Start(const std::string& trackingConfig) {

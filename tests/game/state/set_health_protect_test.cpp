@@ -122,6 +122,19 @@ TEST_F(SetHealthProtectTest, WithServerTimersTheKindsOfARaiseAddUp) {
   EXPECT_EQ(UserProperty::HealthProtect15m().AsInt(), 0);
 }
 
+// Two raises before the server answers go out in one batch; the second's time must not be lost.
+TEST_F(SetHealthProtectTest, WithServerTimersTwoRaisesOfOneMomentBothCount) {
+  ServeTimers();
+  Frame(30);
+  LeaveUnlimited(600);
+  UserProperty::SetHealthProtect15m(1);
+  SetHealthProtect::onSetInfinityLive().Raise();
+  UserProperty::SetHealthProtect30m(1);
+  SetHealthProtect::onSetInfinityLive().Raise();
+  Frame(30);
+  EXPECT_NEAR(Unlimited(), 600 + 900 + 1800, 2);
+}
+
 TEST_F(SetHealthProtectTest, ADisabledHandlerHearsNothing) {
   engine::World::Get().FindComponent<SetHealthProtect>()->SetEnabled(false);
   UserProperty::SetHealthProtect15m(1);

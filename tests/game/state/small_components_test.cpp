@@ -45,6 +45,8 @@ TEST_F(SmallComponentsTest, LevelAnalyticsByModeReportTheOverrideOrTheModesOwnLe
   UserTrackingController::UserTrackingFail(PlayMode::Normal, 12);
   UserTrackingController::UserTrackingFail(PlayMode::Normal, 0);
   UserTrackingController::UserTrackingWin(PlayMode::Normal, 0);
+  UserTrackingController::UserTrackingPlay(PlayMode::DailyPuzzle, 0);
+  UserTrackingController::UserTrackingRestart(PlayMode::Normal, 4);
 
   auto fails = Sent("level_fail");
   ASSERT_EQ(fails.size(), 3u);
@@ -56,6 +58,13 @@ TEST_F(SmallComponentsTest, LevelAnalyticsByModeReportTheOverrideOrTheModesOwnLe
   EXPECT_EQ(IntOf(*fails[2], "attempt_num"), 0);
   ASSERT_EQ(Sent("level_end").size(), 1u);
   EXPECT_EQ(IntOf(*Sent("level_end")[0], "attempt_num"), 1);
+  ASSERT_EQ(Sent("level_start").size(), 1u);
+  EXPECT_EQ(IntOf(*Sent("level_start")[0], "level"), 17);
+  EXPECT_EQ(TextOf(*Sent("level_start")[0], "level_mode"), "DailyPuzzle");
+  EXPECT_EQ(IntOf(*Sent("level_start")[0], "attempt_num"), 0);
+  ASSERT_EQ(Sent("level_restart").size(), 1u);
+  EXPECT_EQ(IntOf(*Sent("level_restart")[0], "level"), 4);
+  EXPECT_EQ(TextOf(*Sent("level_restart")[0], "level_mode"), "Normal");
 }
 
 TEST_F(SmallComponentsTest, ChangeDataSetsTheAmountOfEachRewardKind) {

@@ -158,6 +158,28 @@ TEST_F(UserSaveDataTest, ALoadRebuildsOnlyThePoolsThatNoLongerMatchTheTileCountA
   EXPECT_EQ(UserProperty::ProgressLevel().AsInt(), 11);
 }
 
+// Each mode draws its random tiles from its own pool, so a shuffle for one mode leaves the other's order alone.
+TEST_F(UserSaveDataTest, ShufflingThePoolOfOneModeLeavesTheOtherAndIsSaved) {
+  WriteTuning(30);
+  UserSaveData& record = *UserSaveData::Ins();
+  for (bool dailyPuzzle : {true, false}) {
+    SCOPED_TRACE(dailyPuzzle ? "daily puzzle" : "normal");
+    std::vector<int>& chosen = dailyPuzzle ? *record.poolObjectReferenceDPInDex : *record.poolObjectReferenceInDex;
+    std::vector<int>& other = dailyPuzzle ? *record.poolObjectReferenceInDex : *record.poolObjectReferenceDPInDex;
+    const std::vector<int> chosenBefore = chosen;
+    const std::vector<int> otherBefore = other;
+    record.ShufflePoolObjects(dailyPuzzle);
+    EXPECT_NE(chosen, chosenBefore);
+    EXPECT_EQ(Sorted(chosen), Sorted(chosenBefore));
+    EXPECT_EQ(other, otherBefore);
+  }
+  const std::vector<int> normal = *record.poolObjectReferenceInDex;
+  const std::vector<int> daily = *record.poolObjectReferenceDPInDex;
+  RestartGame();
+  EXPECT_EQ(*UserSaveData::Ins()->poolObjectReferenceInDex, normal);
+  EXPECT_EQ(*UserSaveData::Ins()->poolObjectReferenceDPInDex, daily);
+}
+
 TEST_F(UserSaveDataTest, AnOlderSaveFileGetsItsMissingListsMapsAndDeadlinesAtLoad) {
   UserSaveData::Ins();
   UserSaveData& old = *UserSaveData::Ins();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
@@ -108,6 +109,27 @@ TEST_F(UserdataUpdateHandlerTest, APassWithoutAnimationIgnoresTheCoinAndBoosterG
   EXPECT_TRUE(registry.AllowCollect());
   EXPECT_EQ(Coin::Value(), 210);
   EXPECT_EQ(animDone_, 0);
+}
+
+// Decor is not on the ignore list: without animation its gain still waits to be shown, the others' do not.
+TEST_F(UserdataUpdateHandlerTest, APassWithoutAnimationStillFilesTheDecorGainForItsCounter) {
+  UserSaveData::Ins();
+  const double decorBefore = Decor::Value();
+  Pending(10, 2);
+  UserProperty::SetUserDecor(7);
+  UserdataUpdateHandler& collector = MakeCollector();
+  orvix::CollectingManager& registry = *orvix::CollectingManager::Ins();
+  registry.Init();
+
+  collector.UpdateUserData(false, 0);
+  Frame(3);
+
+  ASSERT_EQ(Decor::Value(), decorBefore + 7);
+  std::shared_ptr<orvix::CollectCurrency> decor = registry.FindCurrency(Decor::GetCurrency()->Id(), false);
+  ASSERT_TRUE(decor);
+  EXPECT_EQ(decor->amount, 7);
+  EXPECT_FALSE(registry.FindCurrency(Coin::GetCurrency()->Id(), false));
+  EXPECT_FALSE(registry.FindCurrency(Hint::GetCurrency()->Id(), false));
 }
 
 TEST_F(UserdataUpdateHandlerTest, AnArmedPassRunsOnceHoweverOftenTheCurtainHides) {

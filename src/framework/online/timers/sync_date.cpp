@@ -74,6 +74,18 @@ std::vector<RequestResponse> ReadResponses(const engine::Value& data) {
   return responses;
 }
 
+// The server answers the pushes of one timer in the order they were made, so each push takes the answer of its
+// own turn; a reply with fewer answers than pushes gives the later pushes its last one, and none gives 0.
+double AnswerOf(const std::vector<RequestResponse>& responses, std::int32_t id, int turn) {
+  const RequestResponse* answer = nullptr;
+  for (const RequestResponse& response : responses) {
+    if (response.id != id) continue;
+    answer = &response;
+    if (turn-- == 0) break;
+  }
+  return answer ? answer->seconds : 0.0;
+}
+
 std::int32_t ParseId(const std::string& text) {
   std::int32_t id = 0;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
@@ -151,15 +163,9 @@ engine::Task<> SyncDate::SendRequests(std::string functions, std::string key, st
   } catch (const std::exception& error) {
     engine::LogError("{}", error.what());
   }
+  std::map<std::int32_t, int> earlierPushes;
   for (PushRequest& request : requests) {
-    double seconds = 0;
-    for (const RequestResponse& response : responses) {
-      if (response.id == request.id) {
-        seconds = response.seconds;
-        break;
-      }
-    }
-    request.completion.SetResult(seconds);
+    request.completion.SetResult(AnswerOf(responses, request.id, earlierPushes[request.id]++));
   }
 }
 

@@ -49,11 +49,13 @@ void SoundManager::PlayBGMusic() {
 
 void SoundManager::StopBGMusic() {
   MixerController* mixer = MixerController::Ins();
+  mixer->FadeVolume(MixerController::kMusicVolume, mixer->soundOff, kMusicFadeSeconds);
+  // The stop does not hang on the fade: a switch or another fade of the music may end that early.
   engine::Handle<SoundManager> self(this);
-  mixer->FadeVolume(MixerController::kMusicVolume, mixer->soundOff, kMusicFadeSeconds).OnComplete([self] {
+  engine::tween::DelayedCall(kMusicFadeSeconds, [self] {
     engine::SoundManager::StopAll();
     if (SoundManager* manager = self.Get()) manager->isPlaying = false;
-  });
+  }).InRealTime();
 }
 
 }  // namespace game

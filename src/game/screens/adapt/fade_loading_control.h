@@ -23,7 +23,6 @@ class FadeLoadingControl : public engine::Component {
 
  private:
   void LiftCurtain();
-  void EnterFirstLevel();
 };
 
 }  // namespace game

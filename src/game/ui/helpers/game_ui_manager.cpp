@@ -11,7 +11,6 @@
 #include "engine/tween/sequence.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/value_tweens.h"
-#include "framework/foundation/scene/scene_object_ext.h"
 #include "framework/ui/widgets/ui_currency.h"
 #include "game/state/currency_facade.h"
 
@@ -23,10 +22,19 @@ constexpr int kMostCoins = 20;
 constexpr int kSpreadNear = 50;
 constexpr int kSpreadFar = 150;
 
+engine::SceneObject* FindNamedBelow(const engine::SceneObject& parent, std::string_view name) {
+  for (const auto& child : parent.Children()) {
+    if (child->Name() == name) return child.get();
+    if (engine::SceneObject* found = FindNamedBelow(*child, name)) return found;
+  }
+  return nullptr;
+}
+
+// Anywhere in the scene: depth first, the roots in order.
 engine::SceneObject* FindNamed(std::string_view name) {
   for (const auto& root : engine::World::Get().Roots()) {
     if (root->Name() == name) return root.get();
-    if (engine::SceneObject* found = orvix::SceneObjectExt::Find(*root, name)) return found;
+    if (engine::SceneObject* found = FindNamedBelow(*root, name)) return found;
   }
   return nullptr;
 }
@@ -85,7 +93,10 @@ void GameUIManager::PlayReceiveCoinAnim(int coinEarn, float timeOneTween) {
     image.SetNativeSize();
     coin.SetLocalPosition(glm::vec3(0));
     coin.SetLocalScale(glm::vec3(1));
-    glm::vec2 spread(static_cast<float>(SpreadOffset()), static_cast<float>(SpreadOffset()));
+    // Two statements, so that x is drawn before y whatever the compiler.
+    glm::vec2 spread;
+    spread.x = static_cast<float>(SpreadOffset());
+    spread.y = static_cast<float>(SpreadOffset());
     engine::Handle<engine::RectTransform> rectHandle(rect);
     engine::Handle<engine::SceneObject> coinHandle(coin);
     engine::tween::NewSequence()

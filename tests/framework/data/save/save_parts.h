@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "engine/core/ordered_map.h"
-#include "engine/device/data_directory.h"
 #include "engine/device/save_file_store.h"
 #include "framework/data/save/local_data.h"
 #include "framework/data/save/stat_data.h"
@@ -83,11 +82,6 @@ class SaveStoreTest : public testing_support::FrameworkTest {
     FrameworkTest::SetUp();
     Prepare();
   }
-  void TearDown() override {
-    engine::SetDataDirectory({});
-    FrameworkTest::TearDown();
-  }
-
   // Everything in memory is forgotten; the files stay.
   void Restart() {
     engine::frame::ResetProcessState();
@@ -126,7 +120,6 @@ class SaveStoreTest : public testing_support::FrameworkTest {
     engine::types::Register<Counter>("Counter");
     engine::types::Register<Profile>("Profile");
     Counter::failingLoads() = 0;
-    engine::SetDataDirectory(DataFolder());
   }
 };
 

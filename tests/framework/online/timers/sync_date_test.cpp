@@ -60,6 +60,22 @@ TEST_F(SyncDateTest, PushesOfOneWindowGoOutAsOneCallPerPeriodTypeAndKey) {
   EXPECT_EQ(later.GetResult(), 10.5);
 }
 
+// Pushes of one timer within a window are answered in turn, so the deadline the last one set is the one kept.
+TEST_F(SyncDateTest, EachPushOfOneTimerTakesTheAnswerOfItsOwnTurn) {
+  server_.Answer("syncdate-pushseconds", R"([{"id": 11, "seconds": 900}, {"id": 4, "seconds": 5},
+                                             {"id": 11, "seconds": 1800}])");
+  engine::Task<double> first = SyncDate::PushSeconds("kTime11", 11, 900);
+  engine::Task<double> other = SyncDate::PushSeconds("kTime11", 4, 5);
+  engine::Task<double> second = SyncDate::PushSeconds("kTime11", 11, 1800);
+  engine::Task<double> third = SyncDate::PushSeconds("kTime11", 11, 2700);
+  Settle();
+  EXPECT_EQ(server_.CallsOf("syncdate-pushseconds"), 1);
+  EXPECT_EQ(first.GetResult(), 900);
+  EXPECT_EQ(other.GetResult(), 5);
+  EXPECT_EQ(second.GetResult(), 1800);
+  EXPECT_EQ(third.GetResult(), 1800) << "a reply short of answers gives the timer's last one";
+}
+
 TEST_F(SyncDateTest, AnUnreadableReplyGivesZeroButAFailedCallFailsEveryPush) {
   server_.Answer("syncdate-pushseconds", "not json");
   engine::Task<double> a = SyncDate::PushSeconds("u1", 1, 10);

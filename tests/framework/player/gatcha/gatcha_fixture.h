@@ -10,7 +10,6 @@
 #include "engine/assets/content_files.h"
 #include "engine/core/date_time.h"
 #include "engine/core/time.h"
-#include "engine/device/data_directory.h"
 #include "engine/runtime/engine_types.h"
 #include "engine/runtime/frame.h"
 #include "framework/framework_test.h"
@@ -51,11 +50,6 @@ class GatchaTest : public testing_support::FrameworkTest {
     WriteContent("GameAssets/GatchaAsset.json", kGatchaAsset);
     Prepare();
   }
-  void TearDown() override {
-    engine::SetDataDirectory({});
-    FrameworkTest::TearDown();
-  }
-
   void Restart() {
     DateTime now = engine::time::Now();
     engine::frame::ResetProcessState();
@@ -80,10 +74,7 @@ class GatchaTest : public testing_support::FrameworkTest {
   static DateTime Day(int day, int hour = 0) { return DateTime::FromCivil(2026, 3, day, hour); }
 
  private:
-  void Prepare() {
-    engine::SetDataDirectory(contentDir_ / "data");
-    SetClock(Day(2, 10));
-  }
+  void Prepare() { SetClock(Day(2, 10)); }
 };
 
 }  // namespace gatcha_test

@@ -7,7 +7,6 @@
 #include <memory>
 #include <stdexcept>
 
-#include "engine/device/data_directory.h"
 #include "framework/framework_test.h"
 #include "framework/startup/remote_config/backend_config_provider.h"
 #include "framework/startup/remote_config/default_config_provider.h"
@@ -143,17 +142,7 @@ TEST_F(RemoteConfigTest, TheDefaultProviderAnswersOnlyDefaults) {
 namespace orvix {
 namespace {
 
-class RemoteConfigStandIn : public testing_support::FrameworkTest {
- protected:
-  void SetUp() override {
-    FrameworkTest::SetUp();
-    engine::SetDataDirectory(contentDir_ / "data");
-  }
-  void TearDown() override {
-    engine::SetDataDirectory({});
-    FrameworkTest::TearDown();
-  }
-};
+using RemoteConfigStandIn = testing_support::FrameworkTest;
 
 TEST_F(RemoteConfigStandIn, InitFetchesTheContentValuesAndTheNextRunStartsWithThem) {
   WriteContent("settings/remote_config.json", R"({"level_complete_tutorial": 3, "bonus_time": 12.5})");

@@ -5,7 +5,6 @@
 #include "engine/audio/audio_system.h"
 #include "engine/audio/audio_test_clips.h"
 #include "engine/audio/sound_database.h"
-#include "engine/device/data_directory.h"
 #include "engine/runtime/services.h"
 #include "engine/scene/world.h"
 #include "framework/foundation/audio/sound_player.h"

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/time.h"
 #include "engine/surfaces/sound_controller.h"
 #include "game/level/audio/audio_fixture.h"
@@ -117,6 +119,34 @@ TEST_F(SoundManagerTest, StoppingTheMusicFadesItOutThenSilencesEverything) {
   // Stopped, it may start again.
   sound.PlayBGMusic();
   EXPECT_TRUE(sound.isPlaying);
+}
+
+// Whatever ends the fade early, the stop still comes, so the music can start again later.
+TEST_F(SoundManagerTest, TheStopComesEvenWhenItsFadeIsCutShort) {
+  struct Case {
+    const char* name;
+    std::function<void()> cut;
+  };
+  const Case cases[] = {
+      {"music switched off", [] { MixerController::Ins()->SetMusicVolume(false); }},
+      {"another music fade", [] { MixerController::Ins()->SetMusicVolume(0.f, 0.2f); }},
+  };
+  SoundManager& sound = MakeSoundManager();
+  sound.PlayBGMusic();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MixerController::Ins()->SetMusicVolume(true);
+    RunFor(1.1);
+    sound.PlayOneShot("hint");
+    sound.StopBGMusic();
+    RunFor(0.3);
+    c.cut();
+    RunFor(0.8);
+    EXPECT_FALSE(sound.isPlaying);
+    EXPECT_EQ(engine::Audio().VoiceCount(), 0);
+    sound.PlayBGMusic();
+    EXPECT_TRUE(sound.isPlaying);
+  }
 }
 
 }  // namespace

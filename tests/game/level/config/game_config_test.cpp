@@ -2,12 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "game/game_test.h"
+#include "game/level/config/game_defines.h"
 
 namespace game {
 namespace {
 
 using GameConfigTest = testing_support::GameTest;
+
+// The weekly shop records are named by these keys, and Thursday's carries this spelling.
+static_assert(std::string_view(WeekShopDefine::kThursday) == "thurday");
 
 TEST_F(GameConfigTest, FreshRecordsHaveTheirCodeDefaults) {
   DailyPuzzleConfig puzzle;
@@ -67,6 +73,20 @@ TEST_F(GameConfigTest, TheAssetLoadsItsLevelTileAndMetaRecordsByName) {
   EXPECT_EQ(config->matchAmount, 3);
   EXPECT_EQ(config->refillLifeCost, 900);
   EXPECT_TRUE(config->isShopActive);
+}
+
+// Designers may leave two records with the same number; the first in the list is the one played.
+TEST_F(GameConfigTest, TheFirstOfTwoRecordsWithTheSameNumberIsFound) {
+  WriteContent("GameAssets/GameConfig.json", R"({
+    "levelConfigs": [{"level": 4, "levelTime": 100}, {"level": 4, "levelTime": 200}],
+    "dailyPuzzleConfigs": [{"day": 9, "levelTime": 110}, {"day": 9, "levelTime": 220}],
+    "tileConfigs": [{"tileID": 3, "sprite": "tiles/first"}, {"tileID": 3, "sprite": "tiles/second"}]})");
+
+  GameConfig* config = GameConfig::Ins();
+  ASSERT_TRUE(config);
+  EXPECT_EQ(config->FindLevel(4)->levelTime, 100);
+  EXPECT_EQ(config->FindDailyPuzzle(9)->levelTime, 110);
+  EXPECT_EQ(config->FindTile(3)->sprite.name, "tiles/first");
 }
 
 }  // namespace

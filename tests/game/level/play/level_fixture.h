@@ -10,7 +10,6 @@
 #include "engine/audio/sound_database.h"
 #include "engine/canvas/canvas_input.h"
 #include "engine/canvas/canvas_system.h"
-#include "engine/device/data_directory.h"
 #include "engine/physics/components/rigidbody.h"
 #include "engine/runtime/services.h"
 #include "engine/scene/scene_loader.h"

@@ -6,7 +6,6 @@
 
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
-#include "engine/device/data_directory.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/world.h"
 #include "game/game_test.h"
@@ -58,6 +57,17 @@ TEST_F(GameUIManagerTest, CoinPicturesFlyFromTheMasterCanvasToTheTopCoinCounter)
   EXPECT_EQ(flying(), 0);
   game::GameUIManager::PlayReceiveCoinAnim(35, 0.4f);
   EXPECT_EQ(flying(), 20);
+}
+
+// The master canvas may sit anywhere in the scene, and a new one is found once the kept one is gone.
+TEST_F(GameUIManagerTest, TheMasterCanvasIsFoundAtAnyDepthAndAgainOnceItIsGone) {
+  SceneObject& first = World::Get().CreateObject("UI").AddChild("Screens").AddChild("MainCanvas");
+  game::GameUIManager* manager = game::GameUIManager::Ins();
+  EXPECT_EQ(manager->MCanvas(), &first);
+  first.Destroy();
+  Frame();
+  SceneObject& second = World::Get().CreateObject("Popups").AddChild("Layer").AddChild("MainCanvas");
+  EXPECT_EQ(manager->MCanvas(), &second);
 }
 
 }  // namespace
