@@ -18,6 +18,13 @@ glm::vec2 Canvas::ScreenToCanvas(glm::vec2 screenPoint) const { return (screenPo
 
 glm::vec2 Canvas::CanvasToScreen(glm::vec2 canvasPoint) const { return canvasPoint * scaleFactor_ + origin_; }
 
+void Canvas::OnEnable() {
+  Fit();
+  CanvasSystem::Get().Join(*this);
+}
+
+void Canvas::OnDisable() { CanvasSystem::Get().Leave(*this); }
+
 void Canvas::Fit() {
   const CanvasSystem& system = CanvasSystem::Get();
   glm::vec2 screen = system.ScreenSize();

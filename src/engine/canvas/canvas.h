@@ -29,7 +29,8 @@ class Canvas : public Component {
   // Fits the canvas to the screen the canvas system knows; it calls this every frame.
   void Fit();
 
-  void OnEnable() override { Fit(); }
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   float scaleFactor_ = 1;

@@ -9,7 +9,7 @@
 #include "engine/canvas/immediate_drawing.h"
 #include "engine/canvas/layout_rebuilder.h"
 #include "engine/canvas/rect_transform.h"
-#include "engine/scene/world.h"
+#include "engine/scene/scene_object.h"
 
 namespace engine {
 namespace {
@@ -25,6 +25,19 @@ bool HasCanvasAbove(const SceneObject& object) {
     if (above->GetComponent<Canvas>()) return true;
   }
   return false;
+}
+
+bool IsDrawnRoot(const Canvas& canvas) {
+  return canvas.IsActiveAndEnabled() && !canvas.Owner().IsDestroying() && !HasCanvasAbove(canvas.Owner());
+}
+
+// The sibling index at each level from the world's roots down, so that comparing two places compares positions
+// in a depth-first walk of the scene.
+std::vector<int> HierarchyPlace(const SceneObject& object) {
+  std::vector<int> place;
+  for (const SceneObject* at = &object; at; at = at->Parent()) place.push_back(at->SiblingIndex());
+  std::reverse(place.begin(), place.end());
+  return place;
 }
 
 }  // namespace
@@ -65,28 +78,37 @@ void CanvasSystem::BuildDrawList(CanvasDrawList& list) const {
 }
 
 std::vector<Canvas*> CanvasSystem::SortedCanvases() const {
-  std::vector<Canvas*> canvases;
-  for (Canvas* canvas : World::Get().FindComponents<Canvas>()) {
-    if (canvas->Enabled() && !canvas->Owner().IsDestroying() && !HasCanvasAbove(canvas->Owner())) {
-      canvases.push_back(canvas);
-    }
+  struct Ranked {
+    Canvas* canvas;
+    std::vector<int> place;
+  };
+  std::vector<Ranked> ranked;
+  for (Canvas* canvas : joined_) {
+    if (IsDrawnRoot(*canvas)) ranked.push_back({canvas, HierarchyPlace(canvas->Owner())});
   }
-  // Equal orders keep the order of the scene.
-  std::vector<std::pair<int, Canvas*>> ranked;
-  for (Canvas* canvas : canvases) ranked.emplace_back(static_cast<int>(ranked.size()), canvas);
-  std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
-    if (a.second->sortingOrder != b.second->sortingOrder) return a.second->sortingOrder < b.second->sortingOrder;
-    return a.first < b.first;
+  // Canvases join in the order they are enabled; equal orders keep the order of the scene instead.
+  std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
+    if (a.canvas->sortingOrder != b.canvas->sortingOrder) return a.canvas->sortingOrder < b.canvas->sortingOrder;
+    return a.place < b.place;
   });
-  for (std::size_t i = 0; i < ranked.size(); ++i) canvases[i] = ranked[i].second;
+  std::vector<Canvas*> canvases;
+  canvases.reserve(ranked.size());
+  for (const Ranked& entry : ranked) canvases.push_back(entry.canvas);
   return canvases;
 }
+
+void CanvasSystem::Join(Canvas& canvas) {
+  if (std::find(joined_.begin(), joined_.end(), &canvas) == joined_.end()) joined_.push_back(&canvas);
+}
+
+void CanvasSystem::Leave(Canvas& canvas) { std::erase(joined_, &canvas); }
 
 void CanvasSystem::Reset() {
   immediate::Clear();
   screenSize_ = {750, 1334};
   screenOrigin_ = {0, 0};
   input_->Reset();
+  joined_.clear();
   layout::Clear();
 }
 

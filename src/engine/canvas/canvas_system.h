@@ -30,10 +30,16 @@ class CanvasSystem {
   // The frame's drawing, canvas after canvas in sorting order, each in hierarchy order.
   void BuildDrawList(CanvasDrawList& list) const;
 
-  // The canvases at the top of their trees, active, in drawing order (lowest sorting order first).
+  // The canvases at the top of their trees, active, in drawing order (lowest sorting order first; equal orders in
+  // the order of the scene).
   std::vector<Canvas*> SortedCanvases() const;
 
-  // Forgets the screen, the input state and every layout mark.
+  // Canvases join while enabled in an active object, from their enable and disable hooks, so that the system
+  // never has to search the scene for them.
+  void Join(Canvas& canvas);
+  void Leave(Canvas& canvas);
+
+  // Forgets the screen, the input state, the joined canvases and every layout mark.
   void Reset();
 
  private:
@@ -43,6 +49,7 @@ class CanvasSystem {
   glm::vec2 screenSize_{750, 1334};
   glm::vec2 screenOrigin_{0, 0};
   std::unique_ptr<CanvasInput> input_;
+  std::vector<Canvas*> joined_;
 };
 
 }  // namespace engine

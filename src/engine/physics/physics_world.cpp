@@ -117,7 +117,7 @@ bool ChangesSleeper(const btRigidBody& body, const btVector3& from, const btVect
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(PhysicsSettings settings) {
+PhysicsWorld::PhysicsWorld(PhysicsSettings settings) : madeWith_(settings) {
   if (!std::isfinite(settings.stepSeconds) || settings.stepSeconds <= 0.0 || settings.maxStepsPerCall < 1) {
     throw std::invalid_argument("physics needs a step above 0 seconds and at least one step a call");
   }
@@ -144,7 +144,7 @@ int PhysicsWorld::Step(double seconds) {
   return steps;
 }
 
-void PhysicsWorld::Reset() { state_ = std::make_unique<PhysicsState>(state_->settings); }
+void PhysicsWorld::Reset() { state_ = std::make_unique<PhysicsState>(madeWith_); }
 
 const PhysicsSettings& PhysicsWorld::Settings() const { return state_->settings; }
 

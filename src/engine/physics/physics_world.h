@@ -26,7 +26,7 @@ class PhysicsWorld {
 
   // Adds the frame's time and runs every fixed step now due; returns how many ran.
   int Step(double seconds);
-  // Destroys every body and starts over as if newly made with the same settings.
+  // Destroys every body and starts over as if newly made with the same settings (a changed gravity goes back).
   void Reset();
 
   const PhysicsSettings& Settings() const;
@@ -73,6 +73,7 @@ class PhysicsWorld {
                                     CastTargets targets = CastTargets::All) const;
 
  private:
+  PhysicsSettings madeWith_;
   std::unique_ptr<PhysicsState> state_;
 };
 

@@ -69,6 +69,25 @@ TEST_F(PhysicsComponents, AForceActsByMassOverOneFixedStep) {
   EXPECT_NEAR(body->AngularVelocity().y, 5.f * 3.f / 60.f, 1e-3f);
 }
 
+TEST_F(PhysicsComponents, AnObjectFollowsItsBodyOnlyWhileItHasARigidbody) {
+  auto* collider = crate_->GetComponent<engine::Collider>();
+  Frame(10);
+  ASSERT_EQ(collider->AttachedRigidbody(), crate_->GetComponent<engine::Rigidbody>());
+  ASSERT_LT(crate_->Position().y, 3.f);
+
+  crate_->GetComponent<engine::Rigidbody>()->Destroy();
+  Frame();
+  EXPECT_EQ(collider->AttachedRigidbody(), nullptr);
+  const float left = crate_->Position().y;
+  Frame(20);
+  EXPECT_EQ(crate_->Position().y, left) << "the body falls on, the object no longer follows it";
+
+  auto& again = crate_->AddComponent<engine::Rigidbody>();
+  EXPECT_EQ(collider->AttachedRigidbody(), &again);
+  Frame();
+  EXPECT_LT(crate_->Position().y, left - 0.1f);
+}
+
 }  // namespace
 
 TEST_F(PhysicsComponents, TheScenesGravityHoldsWhileEnabledAndTheWorldsOwnComesBack) {

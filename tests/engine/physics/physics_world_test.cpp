@@ -53,7 +53,9 @@ TEST(PhysicsWorld, DeadIdsTestFalseAndThrow) {
   engine::PhysicsWorld other;
   EXPECT_THROW(other.Pose(kept), std::invalid_argument);
 
+  world.SetGravity({0.f, 0.f, 0.f});
   world.Reset();
+  EXPECT_EQ(world.Gravity(), engine::PhysicsSettings{}.gravity);
   EXPECT_FALSE(kept);
   EXPECT_FALSE(reused);
   EXPECT_EQ(world.BodyCount(), 0);

@@ -20,7 +20,12 @@ void SphereCollider::Reflect(TypeInfo<SphereCollider>& type) {
   type.Base<Collider>().Field("radius", &SphereCollider::radius);
 }
 
-Rigidbody* Collider::AttachedRigidbody() const { return Owner().GetComponent<Rigidbody>(); }
+Rigidbody* Collider::AttachedRigidbody() const {
+  if (Rigidbody* known = rigidbody_.Get()) return known;
+  Rigidbody* found = Owner().GetComponent<Rigidbody>();
+  rigidbody_ = found;
+  return found;
+}
 
 void Collider::CreateBody() {
   SceneObject& owner = Owner();

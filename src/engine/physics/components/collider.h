@@ -40,6 +40,8 @@ class Collider : public Component {
 
   BodyId body_;
   std::uint64_t syncedTransform_ = 0;
+  // The physics scene asks for the rigidbody on every step; a dead or missing one is looked up again.
+  mutable Handle<Rigidbody> rigidbody_;
 };
 
 class BoxCollider : public Collider {
