@@ -58,7 +58,8 @@ Driver::Driver(const app::LaunchOptions& options) : options_(options), monkeyCha
                {"clock", &Driver::Clock}, {"minimise", &Driver::Minimise}, {"restore", &Driver::Restore},
                {"shot", &Driver::Shot},   {"monkey", &Driver::Monkey},     {"state", &Driver::State},
                {"stat", &Driver::Stat},   {"currency", &Driver::Currency}, {"solve", &Driver::Solve},
-               {"level", &Driver::Level}, {"daily", &Driver::Daily},       {"advance", &Driver::NeedsGame}};
+               {"level", &Driver::Level}, {"daily", &Driver::Daily},       {"advance", &Driver::NeedsGame},
+               {"tiles", &Driver::Tiles}, {"tray", &Driver::Tray},         {"game", &Driver::Game}};
   engine::SetScreenArea(options.size);
 }
 
