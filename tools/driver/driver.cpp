@@ -101,6 +101,12 @@ glm::vec2 Driver::PointToPixels(glm::vec2 point) const {
   return glm::vec2(area.x, area.y) + point * (static_cast<float>(area.z) / 750.f);
 }
 
+glm::vec2 Driver::PixelsToPoint(glm::vec2 pixels) const {
+  std::vector<engine::Canvas*> canvases = engine::CanvasSystem::Get().SortedCanvases();
+  if (!canvases.empty()) return canvases.front()->ScreenToCanvas(pixels);
+  return pixels;
+}
+
 engine::SceneObject* Driver::FindShown(const std::string& name) const {
   for (const engine::CanvasObjectInfo& info : engine::ListVisibleCanvasObjects()) {
     if (PathEndsWith(info.path, name)) return engine::World::Get().FindObject(info.path);

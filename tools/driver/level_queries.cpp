@@ -5,8 +5,6 @@
 #include <cmath>
 
 #include "driver.h"
-#include "engine/canvas/canvas.h"
-#include "engine/canvas/canvas_system.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "game/level/hud/ui_timer.h"
@@ -22,12 +20,6 @@ namespace {
 double Rounded(double value) { return std::round(value * 10) / 10; }
 
 }  // namespace
-
-glm::vec2 Driver::PixelsToPoint(glm::vec2 pixels) const {
-  std::vector<engine::Canvas*> canvases = engine::CanvasSystem::Get().SortedCanvases();
-  if (!canvases.empty()) return canvases.front()->ScreenToCanvas(pixels);
-  return pixels;
-}
 
 // Each tile a finger can take now: its kind, the screen point (as `tap X Y` takes it) and whether it is highlighted.
 Answer Driver::Tiles(const Arguments& arguments) {
