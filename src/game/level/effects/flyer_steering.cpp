@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/core/random.h"
+#include "engine/scene/scene_object.h"
+
 namespace game {
 
 float AngleFromUp(glm::vec2 direction) {
@@ -27,6 +32,33 @@ void SteerFlyer(const FlyerSteering& steering, float turnLimit, float dt, glm::v
   z += delta * dt * steering.turnFactor;
   const float radians = glm::radians(z);
   position += glm::vec2(-std::sin(radians), std::cos(radians)) * steering.speed * dt;
+}
+
+glm::vec2 LaunchFlyer(const FlyerSteering& steering, engine::SceneObject& flyer, engine::RectTransform* rect,
+                      glm::vec2 pos) {
+  const engine::Canvas* canvas = flyer.GetComponentInParent<engine::Canvas>();
+  const float scale = canvas && canvas->ScaleFactor() > 0 ? canvas->ScaleFactor() : 1.f;
+  if (rect) rect->SetAnchoredPosition(pos / scale);
+  flyer.SetLocalScale(glm::vec3(0));
+  return {engine::random::Range(100.f, 650.f) / scale, (pos.y + steering.rise) / scale};
+}
+
+bool EndOfLife(engine::SceneObject& flyer, float age, float life) {
+  if (age < life) return false;
+  flyer.SetActive(false);
+  return true;
+}
+
+float FlapPhase(float age) { return std::abs(0.15f - std::fmod(age, 0.3f)); }
+
+void SteerFlyer(const FlyerSteering& steering, float turnLimit, float dt, glm::vec2 destination,
+                engine::SceneObject& flyer, engine::RectTransform* rect) {
+  float z = std::fmod(flyer.LocalEulerAngles().z, 360.f);
+  if (z < 0) z += 360;
+  glm::vec2 position = rect ? rect->AnchoredPosition() : glm::vec2(0);
+  SteerFlyer(steering, turnLimit, dt, destination, z, position);
+  flyer.SetLocalEulerAngles({0, 0, z});
+  if (rect) rect->SetAnchoredPosition(position);
 }
 
 }  // namespace game

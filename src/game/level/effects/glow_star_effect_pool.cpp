@@ -2,8 +2,8 @@
 
 #include "engine/core/process_reset.h"
 #include "engine/particles/particle_system.h"
-#include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_object.h"
+#include "game/level/effects/effect_pool.h"
 
 namespace game {
 
@@ -24,10 +24,7 @@ GlowStarEffectPool* GlowStarEffectPool::Ins() { return Instance().Get(); }
 
 void GlowStarEffectPool::Start() {
   Instance() = engine::Handle<GlowStarEffectPool>(*this);
-  LsGlowStar.clear();
-  for (engine::ParticleSystem* glow : Owner().GetComponentsInChildren<engine::ParticleSystem>(true)) {
-    if (&glow->Owner() != &Owner()) LsGlowStar.emplace_back(*glow);
-  }
+  LsGlowStar = CollectPool<engine::ParticleSystem>(Owner());
 }
 
 void GlowStarEffectPool::OnDestroy() {
@@ -35,21 +32,8 @@ void GlowStarEffectPool::OnDestroy() {
 }
 
 void GlowStarEffectPool::PlayEffect(glm::vec3 pos) {
-  engine::ParticleSystem* glow = nullptr;
-  for (const engine::Handle<engine::ParticleSystem>& element : LsGlowStar) {
-    if (element && !element->Owner().ActiveSelf()) {
-      glow = element.Get();
-      break;
-    }
-  }
-  if (!glow) {
-    if (!glowStarTemplate) return;
-    engine::SceneObject& copy = engine::scene::Clone(glowStarTemplate->Owner(), &Owner());
-    copy.SetActive(false);
-    glow = copy.GetComponent<engine::ParticleSystem>();
-    if (!glow) return;
-    LsGlowStar.emplace_back(*glow);
-  }
+  engine::ParticleSystem* glow = TakeFromPool(glowStarTemplate, Owner(), LsGlowStar, contentReported_);
+  if (!glow) return;
   glow->Owner().SetPosition(pos);
   glow->Owner().SetActive(true);
   glow->Play();

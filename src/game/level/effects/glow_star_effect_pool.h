@@ -30,6 +30,7 @@ class GlowStarEffectPool : public engine::Component {
 
  private:
   std::vector<engine::Handle<engine::ParticleSystem>> LsGlowStar;
+  bool contentReported_ = false;
 };
 
 }  // namespace game

@@ -8,9 +8,9 @@
 #include "engine/core/process_reset.h"
 #include "engine/core/random.h"
 #include "engine/particles/line_renderer.h"
-#include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/value_tweens.h"
+#include "game/level/effects/effect_pool.h"
 
 namespace game {
 
@@ -21,6 +21,8 @@ engine::Handle<LightningManager>& Instance() {
   return instance.Get();
 }
 
+constexpr float kCanvasUnitsPerWorldUnit = 250;
+
 // One running bolt: its line, its five points and the end that grows toward the target.
 struct Bolt {
   engine::Handle<engine::LineRenderer> line;
@@ -28,7 +30,7 @@ struct Bolt {
   glm::vec3 end{0};
 };
 
-void Jitter(const LightningManager& manager, Bolt& bolt) {
+void JitterPoints(const LightningManager& manager, Bolt& bolt) {
   bolt.points[2] = manager.GetMiddleWithRandomness(bolt.points[0], bolt.points[4]);
   bolt.points[1] = manager.GetMiddleWithRandomness(bolt.points[0], bolt.points[2]);
   bolt.points[3] = manager.GetMiddleWithRandomness(bolt.points[2], bolt.points[4]);
@@ -47,29 +49,19 @@ LightningManager* LightningManager::Ins() { return Instance().Get(); }
 
 void LightningManager::Start() {
   Instance() = engine::Handle<LightningManager>(*this);
-  lsLightning.clear();
-  for (engine::LineRenderer* line : Owner().GetComponentsInChildren<engine::LineRenderer>(true)) {
-    if (&line->Owner() != &Owner()) lsLightning.emplace_back(*line);
-  }
+  lsLightning = CollectPool<engine::LineRenderer>(Owner());
 }
 
 void LightningManager::OnDestroy() {
   if (Instance().Get() == this) Instance() = nullptr;
 }
 
-engine::LineRenderer& LightningManager::CreateNewLightning() {
-  engine::SceneObject& copy = engine::scene::Clone(template_->Owner(), &Owner());
-  copy.SetActive(false);
-  engine::LineRenderer& line = *copy.GetComponent<engine::LineRenderer>();
-  lsLightning.emplace_back(line);
-  return line;
+engine::LineRenderer* LightningManager::CreateNewLightning() {
+  return GrowPool(template_, Owner(), lsLightning, contentReported_);
 }
 
-engine::LineRenderer& LightningManager::TakeLine() {
-  for (const engine::Handle<engine::LineRenderer>& line : lsLightning) {
-    if (line && !line->Owner().ActiveSelf()) return *line;
-  }
-  return CreateNewLightning();
+engine::LineRenderer* LightningManager::TakeLine() {
+  return TakeFromPool(template_, Owner(), lsLightning, contentReported_);
 }
 
 glm::vec3 LightningManager::ScreenToWorld(glm::vec3 screen) const {
@@ -80,15 +72,25 @@ glm::vec3 LightningManager::ScreenToWorld(glm::vec3 screen) const {
   return {point.x, point.y, 0};
 }
 
+float LightningManager::CanvasJitter() const {
+  // The offset is meant in world units of the view the bolt is drawn in. The overlay canvas has none of its own (a
+  // unit is a canvas pixel, where 0.2 would draw a straight line), so one is taken as kCanvasUnitsPerWorldUnit:
+  // the bolt then zigzags by up to 50 units, about half a tile at the reference size, and reads as lightning.
+  return Owner().GetComponentInParent<engine::Canvas>() ? randomnessOffset * kCanvasUnitsPerWorldUnit
+                                                        : randomnessOffset;
+}
+
 glm::vec3 LightningManager::GetMiddleWithRandomness(glm::vec3 point1, glm::vec3 point2) const {
-  const float a = engine::random::Range(-randomnessOffset, randomnessOffset);
-  const float b = engine::random::Range(-randomnessOffset, randomnessOffset);
+  const float a = engine::random::Range(-jitter_, jitter_);
+  const float b = engine::random::Range(-jitter_, jitter_);
   return {(point1.x + point2.x) / 2 - a, (point1.y + point2.y) / 2 - b, (point1.z + point2.z) / 2};
 }
 
 void LightningManager::PerformLightning(glm::vec3 des, float duration, float waitHide) {
-  if (!template_ && lsLightning.empty()) return;
-  engine::LineRenderer& line = TakeLine();
+  engine::LineRenderer* taken = TakeLine();
+  if (!taken) return;
+  engine::LineRenderer& line = *taken;
+  jitter_ = CanvasJitter();
   const glm::vec3 target = ScreenToWorld(des);
   const glm::vec3 from = hintButton ? hintButton->Position() : Owner().Position();
   auto bolt = std::make_shared<Bolt>();
@@ -104,7 +106,7 @@ void LightningManager::PerformLightning(glm::vec3 des, float duration, float wai
       .OnUpdate([self, bolt] {
         if (!self) return;
         bolt->points[4] = bolt->end;
-        Jitter(*self, *bolt);
+        JitterPoints(*self, *bolt);
       })
       .OnComplete([self, bolt, waitHide] {
         engine::tween::DelayedCall(waitHide,
@@ -113,7 +115,7 @@ void LightningManager::PerformLightning(glm::vec3 des, float duration, float wai
                                    })
             .InRealTime()
             .OnUpdate([self, bolt] {
-              if (self) Jitter(*self, *bolt);
+              if (self) JitterPoints(*self, *bolt);
             });
       });
 }

@@ -24,7 +24,8 @@ class UIButterflyEffectPool : public engine::Component {
 
   // pos in screen pixels.
   void Match(glm::vec2 pos);
-  UIButterflyEffect& CreateNewButterfly();
+  // A new flyer in the pool, or null without a template.
+  UIButterflyEffect* CreateNewButterfly();
   int PoolSize() const { return static_cast<int>(lsButterfly.size()); }
 
   engine::Handle<UIButterflyEffect> template_;
@@ -32,6 +33,7 @@ class UIButterflyEffectPool : public engine::Component {
 
  private:
   std::vector<engine::Handle<UIButterflyEffect>> lsButterfly;
+  bool contentReported_ = false;
 };
 
 }  // namespace game

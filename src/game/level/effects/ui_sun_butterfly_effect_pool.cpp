@@ -1,10 +1,12 @@
 #include "game/level/effects/ui_sun_butterfly_effect_pool.h"
 
+#include <algorithm>
+
 #include "engine/core/field_codec.h"
 #include "engine/core/process_reset.h"
 #include "engine/core/random.h"
-#include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_object.h"
+#include "game/level/effects/effect_pool.h"
 #include "game/level/effects/ui_sun_butterfly_effect.h"
 
 namespace game {
@@ -26,9 +28,18 @@ UISunButterflyEffectPool* UISunButterflyEffectPool::Ins() { return Instance().Ge
 
 void UISunButterflyEffectPool::Start() {
   Instance() = engine::Handle<UISunButterflyEffectPool>(*this);
-  lsSunButterfly.clear();
-  for (UISunButterflyEffect* flyer : Owner().GetComponentsInChildren<UISunButterflyEffect>(true)) {
-    lsSunButterfly.emplace_back(*flyer);
+  lsSunButterfly = CollectPool<UISunButterflyEffect>(Owner());
+  ReportShortFrames();
+}
+
+void UISunButterflyEffectPool::ReportShortFrames() {
+  std::vector<const UISunButterflyEffect*> flyers;
+  if (template_) flyers.push_back(template_.Get());
+  for (const engine::Handle<UISunButterflyEffect>& flyer : lsSunButterfly) {
+    if (flyer && std::ranges::find(flyers, flyer.Get()) == flyers.end()) flyers.push_back(flyer.Get());
+  }
+  for (const UISunButterflyEffect* flyer : flyers) {
+    if (flyer->sprites.size() < 3) ReportEffectContent(flyer->Owner(), "sprites holds fewer than three frames");
   }
 }
 
@@ -36,25 +47,17 @@ void UISunButterflyEffectPool::OnDestroy() {
   if (Instance().Get() == this) Instance() = nullptr;
 }
 
-UISunButterflyEffect& UISunButterflyEffectPool::CreateNewSunButterfly() {
-  engine::SceneObject& copy = engine::scene::Clone(template_->Owner(), &Owner());
-  copy.SetActive(false);
-  UISunButterflyEffect& flyer = *copy.GetComponent<UISunButterflyEffect>();
-  lsSunButterfly.emplace_back(flyer);
-  return flyer;
+UISunButterflyEffect* UISunButterflyEffectPool::CreateNewSunButterfly() {
+  return GrowPool(template_, Owner(), lsSunButterfly, contentReported_);
 }
 
 void UISunButterflyEffectPool::Match(glm::vec2 pos) {
-  if (!template_ && lsSunButterfly.empty()) return;
   const int count = engine::random::Range(7, 11);
-  std::vector<UISunButterflyEffect*> free;
-  for (const engine::Handle<UISunButterflyEffect>& flyer : lsSunButterfly) {
-    if (flyer && !flyer->Owner().ActiveSelf()) free.push_back(flyer.Get());
-  }
+  const std::vector<UISunButterflyEffect*> free = FreeElements(lsSunButterfly);
   for (int i = 0; i < count; ++i) {
     const auto index = static_cast<std::size_t>(i);
-    UISunButterflyEffect& flyer = index < free.size() ? *free[index] : CreateNewSunButterfly();
-    flyer.PerformEffect(pos);
+    UISunButterflyEffect* flyer = index < free.size() ? free[index] : CreateNewSunButterfly();
+    if (flyer) flyer->PerformEffect(pos);
   }
 }
 

@@ -23,13 +23,17 @@ class UISunButterflyEffectPool : public engine::Component {
 
   // pos in screen pixels.
   void Match(glm::vec2 pos);
-  UISunButterflyEffect& CreateNewSunButterfly();
+  // A new flyer in the pool, or null without a template.
+  UISunButterflyEffect* CreateNewSunButterfly();
   int PoolSize() const { return static_cast<int>(lsSunButterfly.size()); }
 
   engine::Handle<UISunButterflyEffect> template_;
 
  private:
+  void ReportShortFrames();
+
   std::vector<engine::Handle<UISunButterflyEffect>> lsSunButterfly;
+  bool contentReported_ = false;
 };
 
 }  // namespace game

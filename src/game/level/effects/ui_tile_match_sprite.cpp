@@ -4,11 +4,11 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/process_reset.h"
-#include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/object_alpha.h"
 #include "engine/tween/sequence.h"
 #include "engine/tween/transform_tweens.h"
+#include "game/level/effects/effect_pool.h"
 
 namespace game {
 
@@ -29,32 +29,28 @@ UITileMatchSprite* UITileMatchSprite::Ins() { return Instance().Get(); }
 
 void UITileMatchSprite::Start() {
   Instance() = engine::Handle<UITileMatchSprite>(*this);
-  imageList.clear();
-  for (engine::Image* image : Owner().GetComponentsInChildren<engine::Image>(true)) {
-    if (&image->Owner() != &Owner()) imageList.emplace_back(*image);
-  }
+  imageList = CollectPool<engine::Image>(Owner());
 }
 
 void UITileMatchSprite::OnDestroy() {
   if (Instance().Get() == this) Instance() = nullptr;
 }
 
-engine::Image& UITileMatchSprite::TakeImage() {
-  for (const engine::Handle<engine::Image>& image : imageList) {
-    if (image && !image->Owner().ActiveSelf()) return *image;
+engine::Image* UITileMatchSprite::TakeImage() {
+  const std::vector<engine::Image*> free = FreeElements(imageList);
+  if (!free.empty()) return free.front();
+  engine::Image* image = GrowPool(template_, Owner(), imageList, contentReported_);
+  if (image) {
+    image->Owner().SetLocalScale(glm::vec3(0));
+    image->color.a = 0;
   }
-  engine::SceneObject& copy = engine::scene::Clone(template_->Owner(), &Owner());
-  copy.SetActive(false);
-  copy.SetLocalScale(glm::vec3(0));
-  engine::Image& image = *copy.GetComponent<engine::Image>();
-  image.color.a = 0;
-  imageList.emplace_back(image);
   return image;
 }
 
 void UITileMatchSprite::Match(glm::vec2 pos, const engine::SpriteName& sprite) {
-  if (!template_ && imageList.empty()) return;
-  engine::Image& image = TakeImage();
+  engine::Image* taken = TakeImage();
+  if (!taken) return;
+  engine::Image& image = *taken;
   engine::SceneObject& object = image.Owner();
   const engine::Canvas* canvas = Owner().GetComponentInParent<engine::Canvas>();
   const float scale = canvas && canvas->ScaleFactor() > 0 ? canvas->ScaleFactor() : 1.f;

@@ -26,13 +26,15 @@ class UITileMatchSprite : public engine::Component {
 
   // pos in screen pixels.
   void Match(glm::vec2 pos, const engine::SpriteName& sprite);
-  engine::Image& TakeImage();
+  // A free image, or null when the pool cannot grow.
+  engine::Image* TakeImage();
   int PoolSize() const { return static_cast<int>(imageList.size()); }
 
   engine::Handle<engine::Image> template_;
 
  private:
   std::vector<engine::Handle<engine::Image>> imageList;
+  bool contentReported_ = false;
 };
 
 }  // namespace game

@@ -41,7 +41,8 @@ class GameBroker : public orvix::SingletonComponent<GameBroker> {
   // Harmless once the hub is gone at quit.
   static void Unsubscribe(orvix::IObserver& observer);
 
-  // The scene's level controller and the main view's pages; null when the scene has none.
+  // The scene's level controller and the main view's pages; null when the scene has none. The pages are the
+  // framework's swipeable ones; the main view's own page switcher comes later.
   static GameManager* GetGameManager();
   static orvix::UIPages* Pages();
 

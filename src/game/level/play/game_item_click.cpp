@@ -11,6 +11,7 @@
 #include "engine/scene/world.h"
 #include "engine/scene_render/scene_camera.h"
 #include "framework/tutorial/tutorial_manager.h"
+#include "framework/tutorial/tutorial_records.h"
 #include "game/level/play/game_broker.h"
 #include "game/level/play/game_manager.h"
 #include "game/level/play/item_controller.h"
@@ -22,10 +23,14 @@ namespace {
 constexpr float kCastRadius = 0.1f;
 constexpr float kCastDistance = 100;
 
-bool TutorialPlaying() {
+constexpr const char* kLevel1Tutorial = "Tutorial level 1";
+
+// The level-1 tutorial teaches picking with its own widgets over the pile: only other tutorials keep the finger
+// off items that lie under the canvas.
+bool OtherTutorialPlaying() {
   // Looked for rather than made: a level without tutorials has none.
-  const orvix::TutorialManager* tutorial = engine::World::Get().FindComponent<orvix::TutorialManager>();
-  return tutorial && tutorial->IsTutorialPlaying();
+  const orvix::TutorialManager* manager = engine::World::Get().FindComponent<orvix::TutorialManager>();
+  return manager && manager->IsTutorialPlaying() && manager->tutorial->name != kLevel1Tutorial;
 }
 
 }  // namespace
@@ -118,7 +123,7 @@ void GameItemClick::RayCastTarget() {
   const glm::vec2 screen = engine::CanvasSystem::Get().ScreenSize();
   ray = camera->ScreenPointToRay(screen, input.PointerPosition() - engine::CanvasSystem::Get().ScreenOrigin());
   if (!manager || !manager->inGame) return;
-  if (TutorialPlaying() && input.IsPointerOverCanvas()) return;
+  if (OtherTutorialPlaying() && input.IsPointerOverCanvas()) return;
   ItemController* hitItem = nullptr;
   // Only moving bodies: the basket's floor and walls never take the pick.
   if (auto hit = engine::PhysicsScene::SphereCast(ray.origin, ray.direction, kCastDistance, kCastRadius,

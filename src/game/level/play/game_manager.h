@@ -76,6 +76,8 @@ class GameManager : public engine::Component, public orvix::IObservable {
   bool Started() const { return started_; }
   // Grows on every entry, so that late steps of an earlier level can tell they are stale.
   int LevelRun() const { return levelRun_; }
+  // The pipe's sound while the drop runs.
+  const engine::SoundController& SpawnSound() const { return spawnSound_; }
 
   // Boosters.
   std::array<int, 2> CheckHint();

@@ -9,7 +9,6 @@
 #include "engine/tween/sequence.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/value_tweens.h"
-#include "framework/startup/mixer/mixer_fader.h"
 #include "game/level/audio/mixer_controller.h"
 #include "game/level/audio/sound_manager.h"
 #include "game/level/config/daily_puzzle_define.h"
@@ -18,7 +17,6 @@
 #include "game/level/play/basket_set_edge.h"
 #include "game/level/play/game_manager.h"
 #include "game/level/play/item_controller.h"
-#include "game/state/user_property.h"
 
 namespace game {
 
@@ -113,12 +111,11 @@ void GameManager::StretchSpawnSound(float dropSeconds) {
     soundFaded_ = true;
     MixerController* mixer = MixerController::Ins();
     if (!mixer) return;
-    const std::string param = MixerController::kSfxVolume;
-    const float off = mixer->soundOff;
-    const float on = mixer->soundOn;
-    engine::tween::Float([param](float volume) { orvix::MixerFader::SetVolume(param, volume); },
-                         orvix::MixerFader::GetVolume(param), off, 2.6f)
-        .OnComplete([param, on, off] { orvix::MixerFader::SetVolume(param, UserProperty::SfxOn() ? on : off); });
+    // The switch rule gives the effects their volume back: on level, or off while the player has them off.
+    engine::Handle<MixerController> handle(*mixer);
+    mixer->FadeVolume(MixerController::kSfxVolume, mixer->soundOff, 2.6f).OnComplete([handle] {
+      if (handle) handle->SetGameSound();
+    });
     return;
   }
   if (repeatLoops_ > 0 && played >= 0.8) {

@@ -62,6 +62,8 @@ class ItemController : public engine::Component {
 
   int id = 0;
   engine::Handle<GameManager> gameManager;
+  // The face picture and its shadow copy: the front and back pictures of the tile's one mesh, unless the template
+  // gives them renderers of their own.
   engine::Handle<engine::MeshRenderer> spriteRender;
   engine::Handle<engine::MeshRenderer> spriteShadow;
   engine::Handle<engine::ParticleSystem> trail;

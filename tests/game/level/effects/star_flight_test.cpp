@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/scene/scene_loader.h"
 #include "game/level/effects/match_animation.h"
 #include "game/level/effects/ui_object_flying_animation.h"
@@ -36,15 +39,49 @@ class StarFlightTest : public level_test::LevelTest {
   UIObjectFlyingAnimation* flights_ = nullptr;
 };
 
+// The level's stars at each arrival.
+class StarSteps {
+ public:
+  StarSteps() { game::GameBroker::Subscribe("StarAnimEnd", Handler(), false); }
+  ~StarSteps() { game::GameBroker::Unsubscribe("StarAnimEnd", Handler()); }
+  void Record(game::GameManager& manager) { stars.push_back(manager.star); }
+  std::vector<int> stars;
+
+ private:
+  game::GameBroker::Handler Handler() { return game::GameBroker::Handler::Bind(*this, &StarSteps::Record); }
+};
+
 TEST_F(StarFlightTest, ABigComboFliesTwentyStarsThatAddItAll) {
   EXPECT_EQ(flights_->PoolSize(), 15);
-  level_test::ScopeCounter arrivals("StarAnimEnd");
+  StarSteps steps;
   Fly(45);
   EXPECT_EQ(flights_->PoolSize(), 45) << "topped up to the match's stars";
   Settle(2);
-  EXPECT_EQ(arrivals.count, 20);
-  EXPECT_EQ(Manager().star, 45);
+  // Twenty copies of 45 stars: 2 each, and the last one the 5 left over.
+  std::vector<int> expected;
+  for (int arrival = 1; arrival < 20; ++arrival) expected.push_back(2 * arrival);
+  expected.push_back(45);
+  EXPECT_EQ(steps.stars, expected);
   EXPECT_EQ(Manager().waitForAnim, 0);
+}
+
+TEST_F(StarFlightTest, ASmallComboFliesOneCopyAStar) {
+  StarSteps steps;
+  Fly(3);
+  Settle(1);
+  EXPECT_EQ(steps.stars, (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(StarFlightTest, AStarSetsOffFromTheMatchAtTheIconsDepth) {
+  ++Manager().waitForAnim;
+  flights_->AnimateStar({100, 100, 0}, {300, 1200, 7}, 1);
+  int flying = 0;
+  for (const auto& star : engine::World::Get().FindObject("View")->Children()) {
+    if (star->Name() != "Star" || !star->ActiveSelf()) continue;
+    EXPECT_EQ(star->Position(), glm::vec3(100, 100, 7));
+    ++flying;
+  }
+  EXPECT_EQ(flying, 1);
 }
 
 TEST_F(StarFlightTest, OneStarReleasesTheLevelJustAfterItsArrival) {
@@ -56,6 +93,14 @@ TEST_F(StarFlightTest, OneStarReleasesTheLevelJustAfterItsArrival) {
   EXPECT_EQ(Manager().waitForAnim, 1);
   Frame(5);
   EXPECT_EQ(Manager().waitForAnim, 0) << "released 0.55 s after the start";
+  engine::SceneObject& icon = *engine::World::Get().FindObject("View/Icon");
+  float biggest = 0;
+  for (int frame = 0; frame < 15; ++frame) {
+    biggest = std::max(biggest, icon.LocalScale().x);
+    Frame();
+  }
+  EXPECT_NEAR(biggest, 1.1f, 0.02f) << "the counter's icon bumps at the arrival";
+  EXPECT_FLOAT_EQ(icon.LocalScale().x, 1);
 }
 
 TEST_F(StarFlightTest, FlightsInTheAirTogetherEachAddTheirOwnStars) {

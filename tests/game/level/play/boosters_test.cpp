@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <set>
 
+#include "engine/particles/line_renderer.h"
+#include "engine/scene/scene_loader.h"
+#include "game/level/effects/lightning_manager.h"
 #include "level_fixture.h"
 
 namespace {
@@ -34,27 +38,38 @@ TEST_F(BoostersTest, TheHintNamesTheKindTheTrayCanFinish) {
 TEST_F(BoostersTest, WithAnEmptyTrayTheHintNamesAKindOfThePileOrNoneForAnEmptyPile) {
   LayOut({4, 4, 4});
   EXPECT_EQ(Manager().CheckHint(), (std::array<int, 2>{4, 3}));
+  LayOut({1, 2, 3, 4, 5, 6});
+  std::set<int> named;
+  for (int i = 0; i < 60; ++i) named.insert(Manager().CheckHint()[0]);
+  EXPECT_GE(named.size(), 4u) << "a random item of the pile, not always the first";
+  EXPECT_EQ(named.count(-1), 0u);
   Manager().ClearPlaySpace();
   EXPECT_EQ(Manager().CheckHint(), (std::array<int, 2>{-1, 3}));
 }
 
-TEST_F(BoostersTest, AHintTakesWhatCompletesTheKindAndBlocksPickingMeanwhile) {
+TEST_F(BoostersTest, AHintStrikesWhatCompletesTheKindTakesItAndBlocksPickingMeanwhile) {
+  engine::scene::Instantiate("level/effects");
   auto laid = LayOut({2, 3, 2, 2, 3});
   Manager().inGame = true;
   laid[0]->OnPointerClick(false);
   const std::array<int, 2> hint = Manager().CheckHint();
   ASSERT_EQ(hint, (std::array<int, 2>{2, 2}));
+  level_test::ScopeCounter hints("CheckHint");
   Manager().AutoMatch(hint);
   EXPECT_TRUE(Manager().inHint);
+  EXPECT_EQ(game::LightningManager::Ins()->Owner().GetComponentsInChildren<engine::LineRenderer>().size(), 2u)
+      << "one bolt for each item the hint takes, all at once";
   Settle(0.3f);
   EXPECT_TRUE(laid[2]->Outline()) << "the struck items light up before they are taken";
-  Settle(0.2f);
+  Frame(7);  // taken at 0.4 s; the match asks for a hint a tenth of a second later
   EXPECT_TRUE(laid[2]->inBox);
   EXPECT_TRUE(laid[3]->inBox);
   EXPECT_FALSE(laid[4]->inBox);
   EXPECT_EQ(Manager().waitForAnim, 1) << "the last hinted item completes the kind";
+  EXPECT_EQ(hints.count, 0) << "hinted picks ask for no hint of their own";
   Settle(0.2f);
   EXPECT_FALSE(Manager().inHint);
+  EXPECT_EQ(hints.count, 1) << "only the match asks";
 }
 
 TEST_F(BoostersTest, AShuffleOfAFlatPilePausesThenTurnsItUprightAndResumes) {
@@ -96,6 +111,36 @@ TEST_F(BoostersTest, AShuffleWithADestinationEndsThereAfterAWholeTurnAtLeast) {
   EXPECT_GT(farthest, 3.f) << "the same angle at both ends still goes round the rim";
   EXPECT_NEAR(glm::distance(laid[0]->Owner().Position(), destination), 0.f, 0.3f);
   EXPECT_TRUE(laid[0]->InPile());
+}
+
+TEST_F(BoostersTest, InATallPileHighItemsSetOffFirstAndTheShuffleWaitsForTheWholeChain) {
+  auto laid = LayOut({1, 2});
+  // The chain is 0.2 s and a path 0.5 s: the top one goes at once for 0.7 s, the bottom one 0.2 s later for 0.7 s.
+  laid[0]->Owner().SetPosition({-3, 2.4f, 1.5f});
+  laid[1]->Owner().SetPosition({3, 0.4f, 1.5f});
+  const glm::vec3 top = laid[0]->Owner().Position();
+  const glm::vec3 bottom = laid[1]->Owner().Position();
+  laid[0]->ShuffleMove(0.4f, 2.4f, glm::vec3(3, 0.4f, 3));
+  laid[1]->ShuffleMove(0.4f, 2.4f, glm::vec3(-3, 2.4f, 3));
+  Frame(6);
+  EXPECT_EQ(laid[1]->Owner().Position(), bottom) << "the lowest waits the whole chain";
+  EXPECT_GT(glm::distance(laid[0]->Owner().Position(), top), 0.05f) << "the highest is on its way";
+  Frame(42);
+  EXPECT_TRUE(laid[0]->InPile()) << "landed after 0.7 s";
+  EXPECT_FALSE(laid[1]->InPile());
+  Frame(12);
+  EXPECT_TRUE(laid[1]->InPile());
+
+  Manager().Play();
+  Manager().inGame = true;
+  Frame();
+  level_test::ScopeCounter resumed("Resume");
+  laid[0]->Owner().SetPosition({-3, 3, 1.5f});
+  Manager().ShuffleAllItem();
+  Settle(2.1f);
+  EXPECT_EQ(resumed.count, 0) << "a tall pile adds twice the chain and a second";
+  Settle(0.3f);
+  EXPECT_EQ(resumed.count, 1);
 }
 
 }  // namespace

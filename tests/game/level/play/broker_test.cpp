@@ -74,28 +74,36 @@ TEST_F(BrokerTest, ScopesWithoutALevelStillReachTheirSubscribers) {
   GameBroker::Unsubscribe("UpdateLife", GameBroker::Handler::Bind(listener, &Listener::OnEnter));
 }
 
-TEST_F(BrokerTest, TheUprightWaveRunsWithOrWithoutACallbackAndPassesTheTray) {
+TEST_F(BrokerTest, TheUprightWaveRunsLeftToRightWithOrWithoutACallbackAndPassesTheTray) {
   LoadLevel(level_test::Tuning());
   auto laid = LayOut({1, 2, 3});
-  laid[0]->Owner().SetLocalEulerAngles({30, 40, 20});
-  laid[1]->Owner().SetLocalEulerAngles({30, 40, 20});
   Manager().inGame = true;
   laid[2]->OnPointerClick(false);
   Settle(1);
-  laid[1]->Owner().SetLocalEulerAngles({30, 40, 20});
+  const glm::vec3 tilted(30, 40, 20);
+  for (ItemController* item : laid) item->Owner().SetLocalEulerAngles(tilted);
+  laid[1]->Owner().SetPosition({4, 0.4f, 5});
   laid[1]->rigid->SetKinematic(true);
   laid[0]->rigid->SetKinematic(true);
   bool done = false;
   GameBroker::ResetItemsRotate([&done] { done = true; });
   GameBroker::ResetItemsRotate();
-  Frame(10);
+  // Of the chain's 0.2 s the one at x -4 waits 0.03 s and the one at x 4 waits 0.17 s; a turn takes 0.1 s.
+  Frame(9);
+  EXPECT_NEAR(laid[0]->Owner().Up().y, 1.f, 1e-3f) << "the left one first";
+  EXPECT_LT(laid[1]->Owner().Up().y, 0.99f);
   EXPECT_FALSE(done);
   Settle(0.5f);
   EXPECT_TRUE(done);
-  for (ItemController* item : {laid[0], laid[1]}) {
-    const glm::vec3 up = item->Owner().Up();
-    EXPECT_NEAR(up.y, 1.f, 1e-3f) << "lying flat again";
-  }
+  EXPECT_NEAR(laid[1]->Owner().Up().y, 1.f, 1e-3f);
+  EXPECT_LT(laid[2]->Owner().Up().y, 0.99f) << "the tray's item stays as it is";
+}
+
+TEST_F(BrokerTest, TheNextScenesLevelReplacesTheOneThatWentWithItsScene) {
+  LoadLevel(level_test::Tuning());
+  EXPECT_EQ(GameBroker::GetGameManager(), &Manager());
+  LoadLevel(level_test::Tuning());
+  EXPECT_EQ(GameBroker::GetGameManager(), &Manager());
 }
 
 TEST_F(BrokerTest, LettingGoAfterTheHubIsGoneIsHarmless) {

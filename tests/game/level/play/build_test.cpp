@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -40,6 +42,17 @@ class BuildTest : public level_test::LevelTest {
     return Chosen();
   }
 };
+
+TEST_F(BuildTest, AtTheStartTheTrayTakesTheDepthOfItsPoint) {
+  std::ifstream written(contentDir_ / "scenes/level_test.json");
+  std::string scene((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
+  const std::string point = R"({"name": "BoxPoint", "position": [0, 0, 0]})";
+  ASSERT_NE(scene.find(point), std::string::npos);
+  scene.replace(scene.find(point), point.size(), R"({"name": "BoxPoint", "position": [3, 4, 2]})");
+  WriteContent("scenes/level_test.json", scene);
+  LoadLevel(level_test::Tuning());
+  EXPECT_EQ(Manager().boxContainer->Position(), glm::vec3(0, 0, 2));
+}
 
 TEST_F(BuildTest, PastTheLastRecordTheLevelsRepeatATailOfTheList) {
   LoadLevel(level_test::Tuning(Levels(100), R"(, "startLevelRepeat": 51)"));
@@ -130,6 +143,65 @@ TEST_F(BuildTest, RandomEntriesTakeKindsNotYetInTheLevelAndEveryItemKeepsItsOwnI
   EXPECT_EQ(kinds.count(5), 3u);
   EXPECT_EQ(kinds.count(1), 6u) << "with every kind taken the search ends where it began";
   EXPECT_EQ(Manager().gameItemClick->lsItem.size(), 12u);
+}
+
+TEST_F(BuildTest, ANormalLevelDrawsOnlyUnlockedKindsFromItsPoolAndADailyPuzzleAnyFromItsOwn) {
+  const std::string random = R"([{"tileID": -1, "amount": 3}, {"tileID": -1, "amount": 3}])";
+  LoadLevel(level_test::Tuning(
+      "[" + level_test::Level(1, {{-1, 3}, {-1, 3}}) + "]",
+      R"(, "dailyPuzzleConfigs": [{"id": 1, "day": 1, "isRandom": false, "levelDetails": )" + random + "}]"));
+  // Only kinds 1 to 3 are open at level 1.
+  auto& unlocked = GameConfig::Ins()->unlockTileConfigs.front()->tiles;
+  std::erase_if(unlocked, [](const auto& tile) { return tile->tileID > 3; });
+  game::UserProperty::SetLevel(1);
+  game::UserSaveData::Ins()->poolObjectReferenceInDex = std::vector<int>{5, 4, 2, 6, 3};
+  game::UserSaveData::Ins()->poolObjectReferenceDPInDex = std::vector<int>{7, 4, 8, 1};
+  game::DailyPuzzleDefine::SetDay(engine::DateTime::FromCivil(2026, 1, 1));
+  struct Case {
+    bool daily;
+    std::multiset<int> kinds;
+  };
+  const Case cases[] = {{false, {2, 2, 2, 3, 3, 3}}, {true, {4, 4, 4, 7, 7, 7}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.daily ? "daily" : "normal");
+    game::DailyPuzzleDefine::SetDPMode(c.daily);
+    Manager().InitGameLevel(false);
+    Manager().LoadAndInstOj(Manager().levelConfig, false);
+    std::multiset<int> kinds;
+    for (const auto& item : Manager().items) kinds.insert(item->id);
+    EXPECT_EQ(kinds, c.kinds);
+  }
+  game::DailyPuzzleDefine::SetDPMode(false);
+}
+
+TEST_F(BuildTest, EveryEntryCountsItsPlayARestartCountsAgainAndThePipeIsPutBack) {
+  LoadLevel(level_test::Tuning("[" + level_test::Level(1, {{1, 3}}) + "]",
+                               R"(, "dailyPuzzleConfigs": [{"id": 1, "day": 1, "isRandom": false,
+                                     "levelDetails": [{"tileID": 2, "amount": 3}]}])"));
+  game::UserProperty::SetLevel(1);
+  game::Life::SetValue(5);
+  engine::SceneObject& pipe = *Manager().pipe;
+  pipe.SetLocalPosition({1, 2, 3});
+  pipe.SetLocalScale({1, 4, 1});
+  pipe.SetLocalEulerAngles({0, 90, 0});
+  Manager().EnterLevel(false);
+  EXPECT_EQ(pipe.LocalPosition(), glm::vec3(1, 2, 16));
+  EXPECT_EQ(pipe.LocalScale(), glm::vec3(7, 4, 5));
+  EXPECT_LT(glm::distance(pipe.LocalEulerAngles(), glm::vec3(35, 0, 0)), 1e-3f);
+  Manager().EnterLevel(true);
+  game::DailyPuzzleDefine::SetDPMode(true);
+  game::DailyPuzzleDefine::SetDay(engine::DateTime::FromCivil(2026, 3, 17));
+  Manager().EnterLevel(false);
+  game::DailyPuzzleDefine::SetDPMode(false);
+  const game::UserSaveData& save = *game::UserSaveData::Ins();
+  auto count = [](const auto& counts, int level) {
+    const int* found = counts ? counts->Find(level) : nullptr;
+    return found ? *found : 0;
+  };
+  EXPECT_EQ(count(save.lvPlayTracking, 1), 2);
+  EXPECT_EQ(count(save.lvRestartTracking, 1), 1);
+  EXPECT_EQ(count(save.DPPlayTracking, 17), 1) << "a puzzle counts by its day of the month";
+  EXPECT_EQ(count(save.DPRestartTracking, 17), 0);
 }
 
 TEST_F(BuildTest, HiddenCopiesGoToTheFrontOfTheDropOrder) {

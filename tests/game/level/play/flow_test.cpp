@@ -73,6 +73,18 @@ TEST_F(FlowTest, ResumeStartsNothingBeforeTheStartTapAndNothingAfterAWin) {
   EXPECT_EQ(resumed.count, 1);
 }
 
+TEST_F(FlowTest, APauseStopsPlayClearsTheHighlightAndTellsTheHub) {
+  auto laid = LayOut({1, 2, 3});
+  Start();
+  laid[1]->OnClickItem(true);
+  level_test::ScopeCounter paused("Pause");
+  Manager().Pause();
+  EXPECT_FALSE(Manager().inGame);
+  EXPECT_EQ(paused.count, 1);
+  Settle(0.2f);
+  EXPECT_FALSE(laid[1]->Outline());
+}
+
 TEST_F(FlowTest, TimeUpAndItsContinue) {
   LayOut({1, 2, 3});
   Start();
@@ -80,7 +92,9 @@ TEST_F(FlowTest, TimeUpAndItsContinue) {
   level_test::ScopeCounter resumed("Resume");
   Manager().TimeUp();
   EXPECT_FALSE(Manager().inGame);
-  EXPECT_NE(engine::World::Get().FindComponent<game::LevelFailedPopup>(), nullptr);
+  const auto* failed = engine::World::Get().FindComponent<game::LevelFailedPopup>();
+  ASSERT_NE(failed, nullptr);
+  EXPECT_EQ(failed->loseType, game::LevelLoseType::TimeUp);
   Manager().AddBonusTime();
   EXPECT_TRUE(Manager().inGame);
   EXPECT_TRUE(Manager().continueFromLose);

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/canvas/canvas_input.h"
 #include "engine/canvas/canvas_system.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/rect_transform.h"
+#include "framework/tutorial/tutorial_manager.h"
+#include "framework/tutorial/tutorial_records.h"
 #include "level_fixture.h"
 
 namespace {
@@ -113,6 +119,28 @@ TEST_F(PickingTest, TenPicksASecondAreNeverLost) {
     Frame(2);
   }
   EXPECT_EQ(Manager().itemBox.size(), 5u);
+}
+
+TEST_F(PickingTest, OnlyTheFirstLevelsTutorialLetsTheFingerPickUnderTheCanvas) {
+  engine::SceneObject& cover = engine::World::Get().CreateObject("Cover");
+  cover.SetParent(&testing_support::Find("Canvas"), false);
+  cover.AddComponent<engine::RectTransform>().Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  cover.AddComponent<engine::Image>();
+  auto& tutorials = engine::World::Get().CreateObject("Tutorials").AddComponent<orvix::TutorialManager>();
+  struct Case {
+    const char* tutorial;
+    bool taken;
+  };
+  const Case cases[] = {{nullptr, true}, {"Tutorial level 1", true}, {"Tutorial level 2", false}};
+  std::size_t next = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tutorial ? c.tutorial : "no tutorial");
+    tutorials.tutorial = c.tutorial ? std::make_shared<orvix::TutorialDetail>(c.tutorial) : nullptr;
+    ItemController& item = *laid_[next++];
+    Tap(ScreenOf(item));
+    EXPECT_EQ(item.inBox, c.taken);
+  }
+  tutorials.tutorial = nullptr;
 }
 
 }  // namespace

@@ -70,6 +70,37 @@ TEST_F(PileTest, AShortDropFadesItsSoundOnceAndThenGivesTheEffectsVolumeBack) {
   EXPECT_FLOAT_EQ(volume(), on) << "back once the 2.6 s fade is over";
 }
 
+TEST_F(PileTest, ALongDropRepeatsTheMiddleOfItsSoundAndAMiddlingOneLeavesItAlone) {
+  LoadLevel(level_test::Tuning("[" + level_test::Level(1, {{1, 25}, {2, 25}, {3, 25}}) + "," +
+                               level_test::Level(2, {{1, 25}, {2, 25}, {3, 25}, {4, 25}}) + "]"));
+  game::Life::SetValue(5);
+  game::MixerController::Ins();
+  Frame();
+  auto volume = [] { return orvix::MixerFader::GetVolume(game::MixerController::kSfxVolume); };
+  const float on = volume();
+  struct Case {
+    int level;
+    int repeats;
+  };
+  // 75 items drop in 2 s: no fade and no repeat; 100 drop in 2.5 s: the sound goes back from 0.8 s to 0.6 s twice.
+  for (const Case& c : {Case{1, 0}, Case{2, 2}}) {
+    SCOPED_TRACE(c.level);
+    game::UserProperty::SetLevel(c.level);
+    Manager().EnterLevel(false);
+    int repeats = 0;
+    double last = 0;
+    for (int frame = 0; frame < 7 * 60; ++frame) {
+      Frame();
+      const engine::SoundController& sound = Manager().SpawnSound();
+      if (!sound || !sound.IsPlaying()) continue;
+      if (sound.Position() < last - 0.1) ++repeats;
+      last = sound.Position();
+      EXPECT_FLOAT_EQ(volume(), on);
+    }
+    EXPECT_EQ(repeats, c.repeats);
+  }
+}
+
 TEST_F(PileTest, RandomPlacesStayInsideTheMarginsAndAReturnLandsOnThePile) {
   LoadLevel(level_test::Tuning("[" + level_test::Level(1, {{1, 25}}) + "]"));
   game::UserProperty::SetLevel(1);
@@ -91,6 +122,31 @@ TEST_F(PileTest, RandomPlacesStayInsideTheMarginsAndAReturnLandsOnThePile) {
   auto laid = LayOut({1});
   laid[0]->Owner().SetPosition({0, 3, 1.5f});
   for (int i = 0; i < 20; ++i) EXPECT_GE(Manager().GetRandomItemPosition(true).y, 3.f - 1e-4f);
+}
+
+TEST_F(PileTest, HalfASecondInTheBasketsEdgesTakeTheLayoutsPoints) {
+  LoadLevel(level_test::Tuning());
+  game::BasketSetEdge& edges = *game::BasketSetEdge::Ins();
+  auto point = [](const char* name, glm::vec3 at) {
+    engine::SceneObject& object = engine::World::Get().CreateObject(name);
+    object.SetPosition(at);
+    return engine::Handle<engine::SceneObject>(object);
+  };
+  edges.topPoint = point("TopPoint", {9, 9, 6});
+  edges.botPoint = point("BottomPoint", {9, 9, -3});
+  edges.leftPoint = point("LeftPoint", {-5, 9, 9});
+  edges.rightPoint = point("RightPoint", {5, 9, 9});
+  const glm::vec3 top = edges.topEdge->Position();
+  const glm::vec3 bottom = edges.botEdge->Position();
+  const glm::vec3 left = edges.leftEdge->Position();
+  const glm::vec3 right = edges.rightEdge->Position();
+  Frame(20);
+  EXPECT_EQ(edges.topEdge->Position(), top) << "not before half a second";
+  Settle(0.3f);
+  EXPECT_EQ(edges.topEdge->Position(), glm::vec3(top.x, top.y, 6));
+  EXPECT_EQ(edges.botEdge->Position(), glm::vec3(bottom.x, bottom.y, -3));
+  EXPECT_EQ(edges.leftEdge->Position(), glm::vec3(-5, left.y, left.z));
+  EXPECT_EQ(edges.rightEdge->Position(), glm::vec3(5, right.y, right.z));
 }
 
 TEST_F(PileTest, ThePoolHandsBackItsFirstObjectsAfterALevelIsCleared) {
