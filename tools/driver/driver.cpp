@@ -58,7 +58,8 @@ Driver::Driver(const app::LaunchOptions& options) : options_(options), monkeyCha
                {"clock", &Driver::Clock}, {"minimise", &Driver::Minimise}, {"restore", &Driver::Restore},
                {"shot", &Driver::Shot},   {"monkey", &Driver::Monkey},     {"state", &Driver::State},
                {"stat", &Driver::Stat},   {"currency", &Driver::Currency}, {"solve", &Driver::Solve},
-               {"level", &Driver::Level}, {"daily", &Driver::Daily},       {"advance", &Driver::NeedsGame}};
+               {"level", &Driver::Level}, {"daily", &Driver::Daily},       {"advance", &Driver::NeedsGame},
+               {"tiles", &Driver::Tiles}, {"tray", &Driver::Tray},         {"game", &Driver::Game}};
   engine::SetScreenArea(options.size);
 }
 
@@ -98,6 +99,12 @@ glm::vec2 Driver::PointToPixels(glm::vec2 point) const {
   if (!canvases.empty()) return canvases.front()->CanvasToScreen(point);
   glm::ivec4 area = engine::GameArea(options_.size);
   return glm::vec2(area.x, area.y) + point * (static_cast<float>(area.z) / 750.f);
+}
+
+glm::vec2 Driver::PixelsToPoint(glm::vec2 pixels) const {
+  std::vector<engine::Canvas*> canvases = engine::CanvasSystem::Get().SortedCanvases();
+  if (!canvases.empty()) return canvases.front()->ScreenToCanvas(pixels);
+  return pixels;
 }
 
 engine::SceneObject* Driver::FindShown(const std::string& name) const {

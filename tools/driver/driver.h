@@ -47,6 +47,7 @@ class Driver {
   void RunFrames(int count);
   void ShowFirstFrame();
   glm::vec2 PointToPixels(glm::vec2 point) const;
+  glm::vec2 PixelsToPoint(glm::vec2 pixels) const;
   engine::SceneObject* FindShown(const std::string& name) const;
   void TouchTile(glm::vec2 pixels);
   void TapToStart(game::GameManager& manager);
@@ -73,6 +74,9 @@ class Driver {
   Answer Level(const Arguments& arguments);
   Answer Daily(const Arguments& arguments);
   Answer Solve(const Arguments& arguments);
+  Answer Tiles(const Arguments& arguments);
+  Answer Tray(const Arguments& arguments);
+  Answer Game(const Arguments& arguments);
   Answer NeedsGame(const Arguments& arguments);
 
   app::LaunchOptions options_;

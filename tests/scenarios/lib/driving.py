@@ -1,7 +1,9 @@
 """What the scenario checks share: running the driver over a list of commands and failing with a plain message."""
 import json
+import shutil
 import subprocess
 import sys
+import tempfile
 
 
 def run(drive, arguments, commands):
@@ -28,3 +30,59 @@ def objects(answers):
 def check(condition, what):
     if not condition:
         sys.exit("failed: " + what)
+
+
+class Session:
+    """The driver kept running, one command answered at a time, so that a check can choose each step from what the
+    screen shows. Every command must succeed, and the driver must end without an error."""
+
+    def __init__(self, drive, arguments):
+        self.log = tempfile.TemporaryFile(mode="w+")
+        self.process = subprocess.Popen([drive, *arguments], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                        stderr=self.log, text=True, bufsize=1)
+
+    def __call__(self, command):
+        self.process.stdin.write(command + "\n")
+        line = self.process.stdout.readline()
+        if not line:
+            self.fail(f"the driver ended at \"{command}\"")
+        answer = json.loads(line)
+        if not answer["ok"]:
+            self.fail(f"\"{command}\" failed: {answer['error']}")
+        return answer
+
+    def fail(self, what):
+        self.process.kill()
+        self.log.seek(0)
+        sys.exit("failed: " + what + "\n" + self.log.read()[-3000:])
+
+    def close(self):
+        self.process.stdin.close()
+        code = self.process.wait()
+        if code != 0:
+            self.fail(f"the driver exited with {code}")
+
+
+def level_session(drive, data, seed, *arguments):
+    """A driver on the level scene over a fresh data folder."""
+    shutil.rmtree(data, ignore_errors=True)
+    return Session(drive, ["--scene", "level", "--seed", str(seed), "--data-dir", data, *arguments])
+
+
+def start_level(session, number, limit=60):
+    """Enters the level, waits for the pile to come down and taps to start, as a player does."""
+    session(f"level {number}")
+    for _ in range(int(limit * 4)):
+        if session("game")["ready"]:
+            break
+        session("wait 0.25")
+    check(session("game")["ready"], f"level {number} offers play within {limit} s")
+    session("tap 375 700")
+    for _ in range(int(limit * 4)):
+        state = session("game")
+        if state["started"] and state["inGame"]:
+            # The pile turns upright once play starts; the tiles are in reach after it.
+            session("wait 1")
+            return session("game")
+        session("wait 0.25")
+    check(False, f"level {number} starts after the start tap")
