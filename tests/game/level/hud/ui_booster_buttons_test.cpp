@@ -5,6 +5,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "framework/foundation/scene/tick_interval.h"
 #include "game/level/hud/level_ui_test.h"
 #include "game/level/hud/ui_freeze_button.h"
 #include "game/level/hud/ui_hint_button.h"
@@ -122,6 +123,23 @@ TEST_F(BoosterButtonsTest, AResumeAfterAPausedThawCountsOn) {
   float resumed = Left();
   Seconds(2.1f);
   EXPECT_LT(Left(), resumed - 1.5f);
+}
+
+TEST_F(BoosterButtonsTest, APauseAndResumeInsideTheThawKeepTheCountHeldUntilTheThawEnds) {
+  PlayLevel(4.5f);
+  Find<UIFreezeButton>().FreezeBtnClick();
+  Seconds(2.1f);  // 0.1 s into the thaw
+  GameBroker::PauseGame();
+  GameBroker::ResumeGame();
+  Seconds(0.2f);
+  EXPECT_TRUE(Timer().timer->GetTickInterval().Paused()) << "the count waits for the thaw";
+  EXPECT_EQ(Timer().timeOutAnimator->CurrentState(), "Idle") << "still frozen: no time-out warning";
+  Seconds(0.2f);
+  EXPECT_FALSE(Timer().timer->GetTickInterval().Paused());
+  EXPECT_FALSE(Timer().frozen);
+  EXPECT_FLOAT_EQ(Left(), 4.5f);
+  Seconds(1.1f);
+  EXPECT_NEAR(Left(), 3.5f, 0.05f);
 }
 
 TEST_F(BoosterButtonsTest, TheMagnetMarkTogglesOnlyWithStock) {
