@@ -7,6 +7,8 @@
 #include "engine/scene/world.h"
 #include "framework/foundation/scene/tick_interval.h"
 #include "game/level/hud/level_ui_test.h"
+#include "game/level/hud/ui_booster_count.h"
+#include "game/level/hud/ui_clock_button.h"
 #include "game/level/hud/ui_freeze_button.h"
 #include "game/level/hud/ui_hint_button.h"
 #include "game/level/hud/ui_lock_booster.h"
@@ -140,6 +142,25 @@ TEST_F(BoosterButtonsTest, APauseAndResumeInsideTheThawKeepTheCountHeldUntilTheT
   EXPECT_FLOAT_EQ(Left(), 4.5f);
   Seconds(1.1f);
   EXPECT_NEAR(Left(), 3.5f, 0.05f);
+}
+
+TEST_F(BoosterButtonsTest, AStockShowsItsCountASpentOneOffersMoreAndALockHidesTheCount) {
+  auto* count = Find<UIHintButton>().Owner().Find("Unlock/Count")->GetComponent<UIBoosterCount>();
+  Hint::SetValue(3);
+  EXPECT_EQ(count->badge->Sprite(), "badge_red");
+  EXPECT_TRUE(count->valueText->Owner().ActiveSelf());
+  EXPECT_EQ(count->valueText->GetText(), "3");
+  Hint::SetValue(0);
+  EXPECT_EQ(count->badge->Sprite(), "badge_plus");
+  EXPECT_FALSE(count->valueText->Owner().ActiveSelf());
+
+  engine::SceneObject& clock = Find<UIClockButton>().Owner();
+  EXPECT_FALSE(clock.Find("Count")->ActiveSelf()) << "level 10, the clock opens at 15";
+  UserProperty::SetLevel(15);
+  clock.SetActive(false);
+  clock.SetActive(true);
+  EXPECT_TRUE(clock.Find("Count")->ActiveSelf());
+  EXPECT_FALSE(clock.Find("Lock")->ActiveSelf());
 }
 
 TEST_F(BoosterButtonsTest, TheMagnetMarkTogglesOnlyWithStock) {
