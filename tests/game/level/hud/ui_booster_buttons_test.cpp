@@ -88,24 +88,26 @@ TEST_F(BoosterButtonsTest, AFreezeHoldsTheTimerForItsRealSecondsAndAPauseHoldsTh
   EXPECT_LT(Left(), 4.f);
 }
 
-// The thaw comes 0.4 s after the freeze; whatever happens to the level in that wait decides whether the count goes
-// on by itself.
+// The thaw comes 0.4 s after the freeze; whatever happens to the level in that wait, or in the freeze itself,
+// decides whether the count goes on by itself.
 struct ThawCase {
   const char* name;
+  float after;
   std::function<void()> interrupt;
 };
 
 TEST_F(BoosterButtonsTest, AThawNeverRestartsThePausedWonOrReenteredLevel) {
   const ThawCase cases[] = {
-      {"paused", [] { GameBroker::PauseGame(); }},
-      {"won", [] { GameBroker::Notify({"EndGame"}); }},
-      {"entered again", [] { GameBroker::Notify({"EnterLevel"}); }},
+      {"paused", 2.1f, [] { GameBroker::PauseGame(); }},
+      {"won", 2.1f, [] { GameBroker::Notify({"EndGame"}); }},
+      {"entered again", 2.1f, [] { GameBroker::Notify({"EnterLevel"}); }},
+      {"won while frozen", 1, [] { GameBroker::Notify({"EndGame"}); }},
   };
   for (const ThawCase& thawCase : cases) {
     SCOPED_TRACE(thawCase.name);
     PlayLevel(30);
     Find<UIFreezeButton>().FreezeBtnClick();
-    Seconds(2.1f);  // the freeze delay is over; the thaw is under way
+    Seconds(thawCase.after);  // 2.1 s: the freeze delay is over and the thaw under way
     thawCase.interrupt();
     float held = Left();
     Seconds(3);

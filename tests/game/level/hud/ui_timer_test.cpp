@@ -82,6 +82,28 @@ TEST_F(UITimerTest, TheCountdownSoundStartsOnceBelowTwoSecondsAndAgainAfterACont
   EXPECT_TRUE(exclusive().IsPlaying());
 }
 
+TEST_F(UITimerTest, APauseHidesTheWarningAndTheResumeBringsItBackOnlyInTheLastFiveSeconds) {
+  struct WarningCase {
+    float left;
+    const char* afterResume;
+  };
+  const WarningCase cases[] = {{30, "Idle"}, {6.5f, "TimeOut"}};
+  for (const WarningCase& warning : cases) {
+    SCOPED_TRACE(warning.left);
+    EnterReadyLevel(warning.left);
+    Timer().ResumeTimerWith(warning.left);
+    Level().inGame = true;
+    Seconds(2.1f);  // 4.5 s or 28 s left
+    EXPECT_EQ(WarningState(), warning.afterResume);
+    GameBroker::PauseGame();
+    Frame();
+    EXPECT_EQ(WarningState(), "Idle");
+    GameBroker::ResumeGame();
+    Frame();
+    EXPECT_EQ(WarningState(), warning.afterResume);
+  }
+}
+
 TEST_F(UITimerTest, PauseHoldsTheCountAndResumeGoesOnFromWhereItStopped) {
   EnterReadyLevel(30);
   Timer().ResumeTimerWith(30);

@@ -127,6 +127,14 @@ TEST_F(LevelPopupsTest, ThePausePopupHoldsTheLevelWhileItShows) {
   EXPECT_TRUE(Level().inGame);
 }
 
+TEST_F(LevelPopupsTest, TheFailedPopupHoldsTheLevelOnceItShows) {
+  EnterReadyLevel(60);
+  Level().inGame = true;
+  LevelFailedPopup::Show(LevelLoseType::TimeUp);
+  Settle();
+  EXPECT_FALSE(Level().inGame);
+}
+
 struct SequenceCase {
   const char* name;
   int progressLevel;
