@@ -14,7 +14,7 @@ constexpr std::int64_t kSecondsPerDay = 24 * kSecondsPerHour;
 // Ten thousand years: beyond it the count-down saturates.
 constexpr double kLongestSeconds = 3.2e11;
 
-// Whole seconds of a time span taken to the nearest millisecond, as a span's components count them.
+// Whole seconds of a time span taken to the nearest millisecond (halves away from zero), as its components count.
 std::int64_t WholeSeconds(double seconds) {
   if (!(seconds > 0)) return 0;
   double milliseconds = std::round(std::min(seconds, kLongestSeconds) * 1000.0);
