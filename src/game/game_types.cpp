@@ -10,6 +10,7 @@
 #include "game/screens/views/views_types.h"
 #include "game/state/state_types.h"
 #include "game/ui/helpers/helpers_types.h"
+#include "game/ui/widgets/widgets_types.h"
 
 namespace game {
 
@@ -24,6 +25,7 @@ void RegisterGameTypes() {
   RegisterViewsTypes();
   RegisterStateTypes();
   RegisterHelpersTypes();
+  RegisterWidgetsTypes();
 }
 
 }  // namespace game

@@ -31,7 +31,9 @@ for number in (1, 3, 10, 11):
     result = solve(f"level {number}", number)
     record = levels[number]
     check(result["won"], f"level {number} is won: {result}")
-    check(result["picks"] == tiles(record), f"level {number} takes each of its {tiles(record)} tiles once: {result}")
+    # The tray lesson of level 3 starts with three of its tiles in the tray.
+    picks = tiles(record) - (3 if number == 3 else 0)
+    check(result["picks"] == picks, f"level {number} takes each of its {picks} tiles left once: {result}")
     check(result["seconds"] <= record["levelTime"], f"level {number} is won in its {record['levelTime']} s: {result}")
     check(result["escaped"] == 0, f"no tile of level {number} leaves the basket: {result}")
     check(result["settleSeconds"] < 20, f"the pile of level {number} comes to rest: {result}")

@@ -1,6 +1,7 @@
 #include "game/level/hud/hud_types.h"
 
 #include "engine/core/reflection.h"
+#include "game/level/hud/ui_booster_count.h"
 #include "game/level/hud/ui_clock_button.h"
 #include "game/level/hud/ui_freeze_button.h"
 #include "game/level/hud/ui_group_button.h"
@@ -25,6 +26,7 @@ void RegisterHudTypes() {
   engine::types::Register<UIClockButton>("UIClockButton");
   engine::types::Register<UIMagnetButton>("UIMagnetButton");
   engine::types::Register<UILockBooster>("UILockBooster");
+  engine::types::Register<UIBoosterCount>("UIBoosterCount");
   engine::types::Register<UIGroupButton>("UIGroupButton");
   engine::types::Register<UILevelFail>("UILevelFail");
   engine::types::Register<UILevelQuit>("UILevelQuit");

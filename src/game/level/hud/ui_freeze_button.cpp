@@ -30,6 +30,7 @@ void UIFreezeButton::Reflect(engine::TypeInfo<UIFreezeButton>& type) {
       .Field("animatorText", &UIFreezeButton::animatorText)
       .Field("animatorFreeze", &UIFreezeButton::animatorFreeze)
       .Field("timeControler", &UIFreezeButton::timeControler)
+      .Field("freezeDuration", &UIFreezeButton::freezeDuration)
       .Method("FreezeBtnClick", &UIFreezeButton::FreezeBtnClick)
       .Method("StarFreeze", &UIFreezeButton::StarFreeze)
       .Method("SetAnimator", &UIFreezeButton::SetAnimator);
@@ -75,6 +76,7 @@ void UIFreezeButton::FreezeBtnClick() {
   if (freezeButton) freezeButton->Owner().SetActive(false);
   if (!timeControler) return;
   timeControler->PauseTick();
+  timeControler->frozen = true;
   engine::Handle<UIFreezeButton> self(*this);
   timeControler->freezeTween = engine::tween::DelayedCall(freezeDuration,
                                                           [self] {
@@ -99,6 +101,7 @@ engine::Routine UIFreezeButton::C_UnFreeze() {
   if (freezeButton) freezeButton->Owner().SetActive(true);
   if (!timeControler) co_return;
   timeControler->freezeTween.Reset();
+  timeControler->frozen = false;
   GameManager* gameManager = GameBroker::GetGameManager();
   // A level paused during the thaw gets its count back from its resume, not now.
   if (gameManager && gameManager->inGame) timeControler->ResumeTimerWith(timeControler->Seconds());
@@ -119,6 +122,7 @@ void UIFreezeButton::StopFreeze() {
   if (timeControler) {
     timeControler->freezeTween.Kill();
     timeControler->freezeTween.Reset();
+    timeControler->frozen = false;
   }
 }
 

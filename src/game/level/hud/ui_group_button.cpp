@@ -5,14 +5,17 @@
 #include "engine/core/process_reset.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/value_tweens.h"
+#include "game/level/hud/ui_booster_lock.h"
 #include "game/level/play/game_broker.h"
 #include "game/level/play/game_manager.h"
 #include "game/screens/views/in_game_view.h"
+#include "game/state/user_property.h"
 
 namespace game {
 namespace {
 
 constexpr float kMaskReleaseSeconds = 0.2f;
+constexpr int kTutorial3Level = 3;
 
 engine::Event<>& StartHandlers() {
   static engine::ProcessState<std::shared_ptr<engine::Event<>>> handlers;
@@ -51,6 +54,8 @@ void UIGroupButton::PlayGame() {
   // is still dropping, a second one would run the start again.
   if (!gameManager || !gameManager->ReadyToStart() || onStart().Empty() || tapTaken_) return;
   tapTaken_ = true;
+  // Level 1 lays its pile out for its tutorial, and then starts at once without the upright turn; until the in-level
+  // tutorial exists no level is the tutorial layout, so every start turns the pile first.
   engine::Handle<UIGroupButton> self(*this);
   int entry = entry_;
   GameBroker::ResetItemsRotate([self, entry] {
@@ -60,6 +65,12 @@ void UIGroupButton::PlayGame() {
 }
 
 void UIGroupButton::HideInteractMask() {
+  // The throw-out lesson of level 3 starts on a tray that already holds three items; the lesson marks itself played
+  // when it closes.
+  GameManager* gameManager = GameBroker::GetGameManager();
+  if (gameManager && PlayerLevel() == kTutorial3Level && UserProperty::IsTutorial3().AsInt() == 0) {
+    gameManager->AddItemForTutorial3();
+  }
   onStart().Raise();
   maskRelease_.Kill();
   engine::Handle<InGameView> view = gameView;

@@ -6,12 +6,17 @@
 namespace game {
 
 void UILockBooster::Reflect(engine::TypeInfo<UILockBooster>& type) {
-  type.Base<engine::Component>().Field("text", &UILockBooster::text).Method("Check", &UILockBooster::Check);
+  type.Base<engine::Component>()
+      .Field("text", &UILockBooster::text)
+      .Field("countBadge", &UILockBooster::countBadge)
+      .Method("Check", &UILockBooster::Check);
 }
 
 void UILockBooster::Check(int level) {
   if (text) text->SetText(LockLevelText(level));
-  Owner().SetActive(PlayerLevel() < level);
+  bool locked = PlayerLevel() < level;
+  Owner().SetActive(locked);
+  if (countBadge) countBadge->SetActive(!locked);
 }
 
 }  // namespace game

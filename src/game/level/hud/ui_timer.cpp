@@ -70,6 +70,7 @@ void UITimer::EnterLevel(GameManager& gameManager) {
   StopCountdownSound();
   freezeTween.Kill();
   freezeTween.Reset();
+  frozen = false;
   PauseTick();
   if (timer && timer->timeText) {
     timer->timeText->SetText(orvix::Helper::ToHourFormat(std::nearbyint(static_cast<double>(gameManager.time))));
@@ -89,7 +90,7 @@ void UITimer::PauseTick() {
 }
 
 void UITimer::Pause() {
-  if (freezeTween) {
+  if (frozen) {
     freezeTween.Pause();
   } else {
     PauseTick();
@@ -100,13 +101,14 @@ void UITimer::Pause() {
 void UITimer::PauseTimer(GameManager&) { Pause(); }
 
 void UITimer::ResumeTimer(GameManager&) {
-  if (freezeTween) {
+  // Through the thaw the spent delay plays on as nothing, and the thaw itself gives the count back.
+  if (frozen) {
     freezeTween.Play();
   } else {
     ResumeTimerWith(Seconds());
   }
   if (!timeOutAnimator) return;
-  if (freezeTween) {
+  if (frozen) {
     timeOutAnimator->SetTrigger("Appear");
   } else if (Seconds() <= kWarningSeconds) {
     timeOutAnimator->SetTrigger("TimeOut");

@@ -39,6 +39,8 @@ class UITimer : public engine::Component {
 
   engine::Handle<orvix::UICountDownTime> timer;
   engine::Tween freezeTween;
+  // Held by a freeze, from the press until the thaw has ended: the delay itself is spent some 0.4 s earlier.
+  bool frozen = false;
   engine::Handle<engine::Animator> timeOutAnimator;
 
  private:

@@ -137,12 +137,15 @@ void LevelEndPopup::OnHomeClick() {
   if (!daily) UIFortuneTime::ResetWhenLose();
   engine::Popups::HideAll();
   if (levelEndType == LevelEndType::Fail) {
+    // Only a retry reports the lost level; a quit from the settings reports nothing.
     UserTrackingController::UserTrackingFail(daily ? PlayMode::DailyPuzzle : PlayMode::Normal, 0);
     // The level is offered again from the level-start popups once they exist.
     return;
   }
   if (levelEndType == LevelEndType::Quit) {
+    // The interstitial check for going home comes first once the ad rules exist.
     UserdataUpdateHandler::Ins()->SetAnimAction(0.2f);
+    // The loading popup covers the way home here once it exists.
     MainView::Show();
   }
 }

@@ -9,9 +9,9 @@
 #include "engine/tween/sequence.h"
 #include "framework/ads/widgets/ui_reward_ads_button.h"
 #include "framework/foundation/notify/observer.h"
-#include "framework/ui/countdown/ui_count_down_time.h"
 #include "game/screens/popups/base_popup_ext.h"
 #include "game/screens/popups/level_end_types.h"
+#include "game/ui/widgets/ui_count_down_time_ext.h"
 
 namespace game {
 
@@ -47,7 +47,7 @@ class LevelFailedPopup : public BasePopupExt, public orvix::IObserver {
   engine::Handle<engine::Button> continueFreeButton;
   engine::Handle<engine::Text> loseText;
   engine::Handle<engine::SceneObject> nextContinueTimeGroup;
-  engine::Handle<orvix::UICountDownTime> uiNextContinueTime;
+  engine::Handle<UICountDownTimeExt> uiNextContinueTime;
   int pressCount = 0;
   LevelLoseType loseType = LevelLoseType::None;
   float _timePerTween = 0.2f;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_system.h"
 #include "engine/core/wait.h"
 #include "engine/scene/scene_object.h"
 #include "engine/surfaces/ui_events.h"
@@ -196,7 +197,9 @@ void InGameView::ShowPause() { PausePopup::Show(); }
 void InGameView::Match(GameManager& gameManager) {
   engine::Canvas* canvas = Owner().GetComponentInParent<engine::Canvas>();
   glm::vec2 screen(gameManager.matchPosition);
-  startPosition = glm::vec3(canvas ? canvas->ScreenToCanvas(screen) : screen, 0);
+  // The match point counts in pixels of the drawing area, the canvas from the window's corner beside the side bars.
+  glm::vec2 window = screen + engine::CanvasSystem::Get().ScreenOrigin();
+  startPosition = glm::vec3(canvas ? canvas->ScreenToCanvas(window) : screen, 0);
   if (objectFlyingAnimation && starIcon) {
     objectFlyingAnimation->AnimateStar(startPosition, starIcon->Position(), starBoost);
   }

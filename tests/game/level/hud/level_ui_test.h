@@ -26,9 +26,10 @@ class LevelUiTest : public GameTest {
     GameTest::SetUp();
     engine::Localization::Get().Load();
     engine::SoundDatabase sfx;
-    for (const char* name : {"ice", "lose", "hint", "fan", "returnToStack", "Countdown", "popup_open"}) {
+    for (const char* name : {"ice", "lose", "hint", "fan", "returnToStack", "popup_open"}) {
       sfx.Add(name, {.clips = {audio_test::MakeClip(1)}});
     }
+    sfx.Add("Countdown", {.clips = {audio_test::MakeClip(3)}});  // outlasts the last seconds it warns of
     engine::Audio().AddDatabase("Sfx", std::move(sfx));
     WriteContent("GameAssets/GameConfig.json", R"({"timeUpCost": 100, "gameLoseFlow": 0, "bonusTime": 20,
       "freezeDuration": 2, "hintUnlockLevel": 6, "freezeUnlockLevel": 1, "shuffleUnlockLevel": 1,

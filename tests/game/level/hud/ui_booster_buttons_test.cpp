@@ -5,7 +5,10 @@
 
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "framework/foundation/scene/tick_interval.h"
 #include "game/level/hud/level_ui_test.h"
+#include "game/level/hud/ui_booster_count.h"
+#include "game/level/hud/ui_clock_button.h"
 #include "game/level/hud/ui_freeze_button.h"
 #include "game/level/hud/ui_hint_button.h"
 #include "game/level/hud/ui_lock_booster.h"
@@ -85,24 +88,26 @@ TEST_F(BoosterButtonsTest, AFreezeHoldsTheTimerForItsRealSecondsAndAPauseHoldsTh
   EXPECT_LT(Left(), 4.f);
 }
 
-// The thaw comes 0.4 s after the freeze; whatever happens to the level in that wait decides whether the count goes
-// on by itself.
+// The thaw comes 0.4 s after the freeze; whatever happens to the level in that wait, or in the freeze itself,
+// decides whether the count goes on by itself.
 struct ThawCase {
   const char* name;
+  float after;
   std::function<void()> interrupt;
 };
 
 TEST_F(BoosterButtonsTest, AThawNeverRestartsThePausedWonOrReenteredLevel) {
   const ThawCase cases[] = {
-      {"paused", [] { GameBroker::PauseGame(); }},
-      {"won", [] { GameBroker::Notify({"EndGame"}); }},
-      {"entered again", [] { GameBroker::Notify({"EnterLevel"}); }},
+      {"paused", 2.1f, [] { GameBroker::PauseGame(); }},
+      {"won", 2.1f, [] { GameBroker::Notify({"EndGame"}); }},
+      {"entered again", 2.1f, [] { GameBroker::Notify({"EnterLevel"}); }},
+      {"won while frozen", 1, [] { GameBroker::Notify({"EndGame"}); }},
   };
   for (const ThawCase& thawCase : cases) {
     SCOPED_TRACE(thawCase.name);
     PlayLevel(30);
     Find<UIFreezeButton>().FreezeBtnClick();
-    Seconds(2.1f);  // the freeze delay is over; the thaw is under way
+    Seconds(thawCase.after);  // 2.1 s: the freeze delay is over and the thaw under way
     thawCase.interrupt();
     float held = Left();
     Seconds(3);
@@ -122,6 +127,42 @@ TEST_F(BoosterButtonsTest, AResumeAfterAPausedThawCountsOn) {
   float resumed = Left();
   Seconds(2.1f);
   EXPECT_LT(Left(), resumed - 1.5f);
+}
+
+TEST_F(BoosterButtonsTest, APauseAndResumeInsideTheThawKeepTheCountHeldUntilTheThawEnds) {
+  PlayLevel(4.5f);
+  Find<UIFreezeButton>().FreezeBtnClick();
+  Seconds(2.1f);  // 0.1 s into the thaw
+  GameBroker::PauseGame();
+  GameBroker::ResumeGame();
+  Seconds(0.2f);
+  EXPECT_TRUE(Timer().timer->GetTickInterval().Paused()) << "the count waits for the thaw";
+  EXPECT_EQ(Timer().timeOutAnimator->CurrentState(), "Idle") << "still frozen: no time-out warning";
+  Seconds(0.2f);
+  EXPECT_FALSE(Timer().timer->GetTickInterval().Paused());
+  EXPECT_FALSE(Timer().frozen);
+  EXPECT_FLOAT_EQ(Left(), 4.5f);
+  Seconds(1.1f);
+  EXPECT_NEAR(Left(), 3.5f, 0.05f);
+}
+
+TEST_F(BoosterButtonsTest, AStockShowsItsCountASpentOneOffersMoreAndALockHidesTheCount) {
+  auto* count = Find<UIHintButton>().Owner().Find("Unlock/Count")->GetComponent<UIBoosterCount>();
+  Hint::SetValue(3);
+  EXPECT_EQ(count->badge->Sprite(), "badge_red");
+  EXPECT_TRUE(count->valueText->Owner().ActiveSelf());
+  EXPECT_EQ(count->valueText->GetText(), "3");
+  Hint::SetValue(0);
+  EXPECT_EQ(count->badge->Sprite(), "badge_plus");
+  EXPECT_FALSE(count->valueText->Owner().ActiveSelf());
+
+  engine::SceneObject& clock = Find<UIClockButton>().Owner();
+  EXPECT_FALSE(clock.Find("Count")->ActiveSelf()) << "level 10, the clock opens at 15";
+  UserProperty::SetLevel(15);
+  clock.SetActive(false);
+  clock.SetActive(true);
+  EXPECT_TRUE(clock.Find("Count")->ActiveSelf());
+  EXPECT_FALSE(clock.Find("Lock")->ActiveSelf());
 }
 
 TEST_F(BoosterButtonsTest, TheMagnetMarkTogglesOnlyWithStock) {

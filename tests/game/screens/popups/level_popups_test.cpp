@@ -4,11 +4,16 @@
 
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas_group.h"
+#include "engine/canvas/canvas_input.h"
+#include "engine/canvas/canvas_system.h"
 #include "engine/canvas/pointer_event.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/surfaces/popup.h"
+#include "engine/surfaces/popup_registry.h"
+#include "game/level/config/daily_puzzle_define.h"
 #include "game/level/config/game_config.h"
 #include "game/level/hud/level_ui_test.h"
 #include "game/level/hud/ui_level_fail.h"
@@ -36,6 +41,13 @@ bool Offered(const engine::Handle<T>& handle) {
   return object && object->LocalScale().x > 0.99f;
 }
 
+bool Within(const engine::SceneObject* object, const engine::SceneObject& ancestor) {
+  for (; object; object = object->Parent()) {
+    if (object == &ancestor) return true;
+  }
+  return false;
+}
+
 class LevelPopupsTest : public testing_support::LevelUiTest {
  protected:
   void SetUp() override {
@@ -49,6 +61,11 @@ class LevelPopupsTest : public testing_support::LevelUiTest {
   void Settle() { Seconds(0.5f); }
   static bool Visible(const orvix::BasePopup* popup) {
     return popup && popup->Owner().GetComponent<engine::Popup>()->IsVisible();
+  }
+  // What a tap at the middle of the object would reach.
+  static engine::SceneObject* HitAt(const engine::SceneObject& object) {
+    glm::vec2 middle = object.GetComponent<engine::RectTransform>()->WorldRect().Center();
+    return engine::CanvasSystem::Get().Input().HitTest(middle);
   }
   template <typename T>
   static std::vector<T*> All() {
@@ -108,6 +125,14 @@ TEST_F(LevelPopupsTest, ThePausePopupHoldsTheLevelWhileItShows) {
   popup->Hide();
   Settle();
   EXPECT_TRUE(Level().inGame);
+}
+
+TEST_F(LevelPopupsTest, TheFailedPopupHoldsTheLevelOnceItShows) {
+  EnterReadyLevel(60);
+  Level().inGame = true;
+  LevelFailedPopup::Show(LevelLoseType::TimeUp);
+  Settle();
+  EXPECT_FALSE(Level().inGame);
 }
 
 struct SequenceCase {
@@ -246,6 +271,119 @@ TEST_F(LevelPopupsTest, AnAdContinueUsesUpTodaysAndEveryPopupCloses) {
   EXPECT_EQ(UserProperty::userContLose().AsInt(), 1);
   EXPECT_TRUE(All<LevelFailedPopup>().empty());
   EXPECT_TRUE(All<LevelEndPopup>().empty());
+}
+
+struct ContainerCase {
+  int vip;
+  glm::vec2 size;
+};
+
+TEST_F(LevelPopupsTest, TheContainerIsSizedByTheAdsAndTakesNoTapsOnceClosingBegins) {
+  WriteContent("templates/popups/sized.json", R"({"template": "ui/popup_frame", "components": [
+    {"type": "Popup", "panel": "Panel"},
+    {"type": "BasePopupExt", "containerRectt": "Panel", "adsSize": [600, 720], "noAdsSize": [600, 560]}]})");
+  engine::World::Get().FindComponent<engine::PopupRegistry>()->popups.push_back({"Sized", "popups/sized"});
+  const ContainerCase cases[] = {{0, {600, 720}}, {1, {600, 560}}};
+  for (const ContainerCase& container : cases) {
+    SCOPED_TRACE(container.vip);
+    UserProperty::SetVip(container.vip);
+    auto* popup = orvix::BasePopup::Show<BasePopupExt>("Sized", orvix::PopupShowMethod::QUEUE);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->containerRectt->SizeDelta(), container.size);
+    Settle();
+    engine::SceneObject& panel = popup->containerRectt->Owner();
+    engine::SceneObject& close = *panel.Find("Close");
+    EXPECT_TRUE(Within(HitAt(close), close));
+    popup->Hide();
+    Frame();
+    EXPECT_FALSE(Within(HitAt(close), panel)) << "a closing popup takes no taps";
+    Settle();
+  }
+}
+
+TEST_F(LevelPopupsTest, ThePriceTurnsRedWhileThePlayerCannotPayIt) {
+  LevelFailedPopup* failed = LevelFailedPopup::Show(LevelLoseType::OutBox);
+  LevelEndPopup* end = LevelEndPopup::Show(LevelEndType::Fail, LevelLoseType::OutBox);
+  Settle();
+  const engine::Text* prices[] = {
+      failed->continueCoinButton->Owner().Find("Price")->GetComponent<engine::Text>(),
+      end->continueCoinButton->Owner().Find("Price")->GetComponent<engine::Text>(),
+  };
+  const engine::Color red{1, 0, 0, 1};
+  const engine::Color white{1, 1, 1, 1};
+  for (int coins : {99, 100, 40}) {
+    Coin::SetValue(coins);
+    for (const engine::Text* price : prices) {
+      EXPECT_EQ(price->GetText(), "100");
+      EXPECT_TRUE(price->color == (coins < 100 ? red : white)) << coins;
+    }
+  }
+}
+
+struct EndFlowCase {
+  const char* name;
+  int economicFlow;
+  int contLose;
+  bool ads, coin;
+};
+
+TEST_F(LevelPopupsTest, TheFailPanelOffersItsContinuesByThePlayersFlow) {
+  const EndFlowCase cases[] = {
+      {"ad flow", 1, 1, true, false},
+      {"coin flow", 0, 0, true, true},
+      {"ad continue used", 0, 1, false, true},
+  };
+  for (const EndFlowCase& flow : cases) {
+    SCOPED_TRACE(flow.name);
+    GameConfig::Ins()->gameLoseFlow = flow.economicFlow;
+    UserProperty::SetUserContLose(flow.contLose);
+    LevelEndPopup* end = LevelEndPopup::Show(LevelEndType::Fail, LevelLoseType::TimeUp);
+    Seconds(2);
+    EXPECT_EQ(Offered(end->continueAdsButton), flow.ads);
+    EXPECT_EQ(Offered(end->continueCoinButton), flow.coin);
+    EXPECT_FALSE(Shown(end->homeButton));
+    EXPECT_TRUE(Shown(end->backButton));
+    end->Hide();
+    Settle();
+  }
+}
+
+TEST_F(LevelPopupsTest, TheFailPanelsCoinContinueClosesEveryPopupOnlyWhenPaid) {
+  EnterReadyLevel(60);
+  LevelFailedPopup::Show(LevelLoseType::TimeUp);
+  Settle();
+  LevelEndPopup* end = LevelEndPopup::Show(LevelEndType::Fail, LevelLoseType::TimeUp);
+  Settle();
+  Coin::SetValue(99);
+  end->continueCoinButton->Click();
+  Settle();
+  EXPECT_EQ(Coin::Value(), 99);
+  EXPECT_TRUE(Visible(end));
+
+  Coin::SetValue(100);
+  end->continueCoinButton->Click();
+  Settle();
+  EXPECT_EQ(Coin::Value(), 0);
+  EXPECT_TRUE(Level().continueFromLose);
+  EXPECT_TRUE(All<LevelFailedPopup>().empty());
+  EXPECT_TRUE(All<LevelEndPopup>().empty());
+}
+
+TEST_F(LevelPopupsTest, RetryingFromTheFailPanelEndsTheStreakOnlyInTheNormalMode) {
+  for (bool daily : {false, true}) {
+    SCOPED_TRACE(daily);
+    DailyPuzzleDefine::SetDPMode(daily);
+    UserProperty::SetCurFortuneStreak(2);
+    LevelFailedPopup::Show(LevelLoseType::OutBox);
+    Settle();
+    LevelEndPopup* end = LevelEndPopup::Show(LevelEndType::Fail, LevelLoseType::OutBox);
+    Settle();
+    end->backButton->Click();
+    Settle();
+    EXPECT_EQ(UserProperty::curFortuneStreak().AsInt(), daily ? 2 : 0);
+    EXPECT_TRUE(All<LevelFailedPopup>().empty());
+    EXPECT_TRUE(All<LevelEndPopup>().empty());
+  }
 }
 
 }  // namespace

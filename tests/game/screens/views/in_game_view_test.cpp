@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/canvas/canvas_system.h"
 #include "engine/core/date_time.h"
 #include "game/level/config/daily_puzzle_define.h"
 #include "game/level/hud/level_ui_test.h"
@@ -19,6 +20,7 @@ class InGameViewTest : public testing_support::LevelUiTest {
     UIGroupButton::onStart().Raise();
   }
   std::string BoostText() { return View().starBoostText->GetText(); }
+  std::string StarText() { return View().starCountText->GetText(); }
   void Match() { GameBroker::Notify({"Match"}); }
 };
 
@@ -28,10 +30,87 @@ TEST_F(InGameViewTest, EachMatchFliesTheCurrentMultiplierAndRaisesIt) {
   Match();
   EXPECT_EQ(BoostText(), "x2");
   EXPECT_EQ(View().GetNumMatch(), 1);
-  Seconds(0.1f);
+  Seconds(1);  // the flight has landed
+  EXPECT_EQ(Level().star, 1);
+  EXPECT_EQ(StarText(), "1");
   Match();
   EXPECT_EQ(BoostText(), "x3");
   EXPECT_EQ(View().GetNumMatch(), 2);
+  Seconds(1);
+  EXPECT_EQ(Level().star, 3);
+  EXPECT_EQ(StarText(), "3");
+}
+
+TEST_F(InGameViewTest, TheStarsSetOffFromTheMatchAlsoBesideSideBars) {
+  engine::CanvasSystem::Get().SetScreen({750, 1334}, {200, 0});
+  Frame();
+  StartLevel();
+  Level().matchPosition = {300, 500, 0};
+  Match();
+  EXPECT_NEAR(View().startPosition.x, 300, 0.01f);
+  EXPECT_NEAR(View().startPosition.y, 500, 0.01f);
+}
+
+TEST_F(InGameViewTest, AReadyLevelSlidesItsFramesInOneAfterTheOtherAndArmsTheStartWithItsTime) {
+  Level().time = 45;
+  GameBroker::Notify({"EnterLevel"});
+  Level().Play();
+  EXPECT_FALSE(UIGroupButton::onStart().Empty());
+  EXPECT_FLOAT_EQ(View().levelTime, 45);
+  Seconds(0.25f);
+  EXPECT_EQ(View().topFrame->CurrentState(), "Hidden");
+  Seconds(0.1f);
+  EXPECT_EQ(View().topFrame->CurrentState(), "Shown");
+  EXPECT_EQ(View().bottomFrame->CurrentState(), "Hidden");
+  Seconds(0.3f);
+  EXPECT_EQ(View().bottomFrame->CurrentState(), "Shown");
+}
+
+TEST_F(InGameViewTest, WithBonusTimeTheTimerCountsTheBonusUpBeforeTheStartIsArmed) {
+  Level().time = 45;
+  Level().bonusTime = true;
+  GameBroker::Notify({"EnterLevel"});
+  Level().Play();
+  EXPECT_TRUE(UIGroupButton::onStart().Empty());
+  Seconds(0.5f);
+  EXPECT_NE(TimerText(), "00:45");
+  EXPECT_NE(TimerText(), "01:05");
+  Seconds(0.6f);
+  EXPECT_EQ(TimerText(), "01:05");
+  EXPECT_FLOAT_EQ(View().levelTime, 65);
+  ASSERT_FALSE(UIGroupButton::onStart().Empty());
+  UIGroupButton::onStart().Raise();
+  Seconds(1.1f);
+  EXPECT_EQ(TimerText(), "01:04");
+}
+
+TEST_F(InGameViewTest, EnteringALevelClearsWhatTheLastOneShowed) {
+  StartLevel();
+  Match();
+  Seconds(1);
+  View().interactMask->SetActive(false);
+  GameBroker::Notify({"EnterLevel"});
+  EXPECT_TRUE(View().interactMask->ActiveSelf());
+  EXPECT_EQ(BoostText(), "x1");
+  EXPECT_EQ(StarText(), "0");
+  EXPECT_EQ(View().GetNumMatch(), 0);
+  EXPECT_TRUE(View().preLevel);
+  EXPECT_FLOAT_EQ(View().starBoostMask->AnchoredPosition().x, -View().starBoostMask->Rect().size.x);
+  Frame();
+  EXPECT_EQ(View().topFrame->CurrentState(), "Hidden");
+}
+
+TEST_F(InGameViewTest, AWonLevelMasksThePileAndHoldsTheTimerAndTheCombo) {
+  StartLevel();
+  Match();
+  Seconds(0.5f);
+  View().interactMask->SetActive(false);
+  GameBroker::Notify({"EndGame"});
+  EXPECT_TRUE(View().interactMask->ActiveSelf());
+  std::string shown = TimerText();
+  Seconds(6);
+  EXPECT_EQ(TimerText(), shown);
+  EXPECT_EQ(View().starBoost, 2);
 }
 
 TEST_F(InGameViewTest, QuickMatchesDrainOnceAndTheMultiplierLastsUntilTheLastDrainEnds) {
