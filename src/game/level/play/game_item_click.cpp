@@ -70,12 +70,6 @@ void GameItemClick::Update() {
     case engine::TouchPhase::Began:
       // A touch whose release came while picking was blocked is stale: the new one replaces it.
       _mouseDownTime = 0;
-      // One that begins on the canvas belongs to what it pressed there, such as the mask that stays over the pile
-      // for a moment after the start tap.
-      if (input.IsPointerOverCanvas()) {
-        _mouseDown = false;
-        break;
-      }
       MouseDown();
       break;
     case engine::TouchPhase::Moved:

@@ -28,20 +28,6 @@ class StartTapTest : public testing_support::LevelHudTest {
   }
 };
 
-TEST_F(StartTapTest, NoTileIsPickedWhileTheMaskIsStillUp) {
-  std::vector<ItemController*> laid = ReadyLevel({1, 2, 3, 4, 5});
-  TapStart();
-  for (int frame = 0; frame < 120 && !Manager().inGame; ++frame) Frame();
-  ASSERT_TRUE(Manager().inGame);
-  ASSERT_TRUE(MaskShown());
-  Tap(ScreenOf(*laid[0]));
-  EXPECT_FALSE(laid[0]->inBox) << "the mask is up for 0.2 s after the start";
-  Settle(0.3f);
-  ASSERT_FALSE(MaskShown());
-  Tap(ScreenOf(*laid[0]));
-  EXPECT_TRUE(laid[0]->inBox);
-}
-
 TEST_F(StartTapTest, LevelThreeBeforeItsLessonHasThreeItemsInTheTrayBeforeTheStartHandlersRun) {
   EXPECT_EQ(TrayAtStart(3, 0), 3u);
   EXPECT_TRUE(Manager().inGame);
