@@ -26,7 +26,8 @@ constexpr float kCastDistance = 100;
 constexpr const char* kLevel1Tutorial = "Tutorial level 1";
 
 // The level-1 tutorial teaches picking with its own widgets over the pile: only other tutorials keep the finger
-// off items that lie under the canvas.
+// off items that lie under the canvas. Outside tutorials the canvas never stops a pick, so a tap while the start
+// mask fades out already takes a tile (the level is in play by then).
 bool OtherTutorialPlaying() {
   // Looked for rather than made: a level without tutorials has none.
   const orvix::TutorialManager* manager = engine::World::Get().FindComponent<orvix::TutorialManager>();
