@@ -31,6 +31,7 @@ struct MeshDraw {
   glm::vec4 frontPicture{0, 0, 1, 1};
   glm::vec4 backPicture{0, 0, 1, 1};
   bool castsShadow = true;
+  // False: in full light, neither shadowed nor darkened by the height shade.
   bool receivesShadow = true;
   // An outline around the mesh's silhouette, seen through everything; 0 draws none.
   float outlineWidth = 0;  // world units

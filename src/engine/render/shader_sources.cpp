@@ -119,7 +119,8 @@ void main() {
   vec3 n = normalize(vNormal);
   float lit = mix(1.0, Lit(n), uShadowStrength * vReceivesShadow);
   float low = clamp((vWorld.y - uHeightShade.x) / max(uHeightShade.y - uHeightShade.x, 1e-4), 0.0, 1.0);
-  float height = mix(uHeightShade.z, 1.0, low);
+  // A mesh that takes no shadow is out of the height shade too: it reads as lying in full light, over the rest.
+  float height = mix(1.0, mix(uHeightShade.z, 1.0, low), vReceivesShadow);
   vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5) * mix(1.0, lit, uAmbientShadow);
   float diffuse = max(dot(n, uToLight), 0.0) * lit;
   vec3 view = normalize(uCameraPosition - vWorld);

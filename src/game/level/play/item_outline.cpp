@@ -14,6 +14,12 @@ void ItemOutline::Reflect(engine::TypeInfo<ItemOutline>& type) {
 void ItemOutline::OnCreate() {
   // The outline draws around the item's own mesh, so it sits on this object or on the item above it.
   if (!_outline) _outline = Owner().GetComponentInParent<engine::MeshOutline>();
+  if (_outline) mesh_ = _outline->Owner().GetComponent<engine::MeshRenderer>();
+}
+
+void ItemOutline::SetInFullLight(bool inFullLight) {
+  // A mesh that takes no shadow is also out of the pile's height shade.
+  if (mesh_) mesh_->receivesShadow = !inFullLight;
 }
 
 void ItemOutline::SetOutline(bool isActive) {
@@ -23,6 +29,7 @@ void ItemOutline::SetOutline(bool isActive) {
   // Asked again on the way, the running tween carries on rather than starting over.
   if (outlineTween && targetWidth_ == to) return;
   targetWidth_ = to;
+  SetInFullLight(isActive);
   outlineTween.Kill();
   _outline->SetEnabled(true);
   const float seconds = config ? config->hideLineDuration : 0.f;
@@ -38,6 +45,7 @@ void ItemOutline::SetOutline(bool isActive) {
 
 void ItemOutline::DisableOutlineWhenAddBox() {
   outlineTween.Kill();
+  SetInFullLight(false);
   if (!_outline) return;
   _outline->width = 0;
   _outline->SetEnabled(false);

@@ -7,11 +7,14 @@
 
 namespace engine {
 class MeshOutline;
-}
+class MeshRenderer;
+}  // namespace engine
 
 namespace game {
 
 // The highlight of an item: the outline's width grows in and shrinks away, and the outline switches off once gone.
+// While highlighted the item's mesh is in full light, so that a pressed tile deep in the pile reads as bright as one
+// on top.
 class ItemOutline : public engine::Component {
  public:
   static void Reflect(engine::TypeInfo<ItemOutline>& type);
@@ -30,6 +33,9 @@ class ItemOutline : public engine::Component {
   engine::Tween outlineTween;
 
  private:
+  void SetInFullLight(bool inFullLight);
+
+  engine::Handle<engine::MeshRenderer> mesh_;
   float targetWidth_ = 0;
 };
 

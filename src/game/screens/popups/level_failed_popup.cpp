@@ -126,6 +126,12 @@ void LevelFailedPopup::Update() {
   // Only between show and hide: the popup's own fades own the alpha outside that span.
   if (!group || !PopupHandle().TakesTaps()) return;
   float step = engine::time::RealDelta();
+  if (gaveUp_) {
+    // Under the level-end popup it only holds its place in the queue; a panel of another height would show round
+    // that one's.
+    group->alpha = std::max(0.f, group->alpha - step / kGiveUpFadeSeconds);
+    return;
+  }
   if (pressCount > 0 && group->alpha > 0) {
     group->alpha = std::max(0.f, group->alpha - step);
     GameBroker::Notify({"HideNativeAds"});
@@ -160,6 +166,7 @@ void LevelFailedPopup::ContinueCoinBtnClick() {
 }
 
 void LevelFailedPopup::GiveupBtnClick() {
+  gaveUp_ = true;
   bool daily = DailyPuzzleDefine::DPMode();
   UserTrackingController::UserTrackingFail(daily ? PlayMode::DailyPuzzle : PlayMode::Normal, 0);
   if (!daily && UserProperty::curFortuneStreak().AsInt() > 0) {

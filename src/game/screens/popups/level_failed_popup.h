@@ -17,6 +17,7 @@ namespace game {
 
 // Offers to go on with a lost level: free while the player is new, after a rewarded ad, or for coins, with a
 // give-up button that comes only after a while. Holding the backdrop fades the popup to show the level beneath.
+// Given up, it fades out of sight under the level-end popup and stays open there.
 class LevelFailedPopup : public BasePopupExt, public orvix::IObserver {
  public:
   static constexpr const char* kPopupName = "LevelFailed";
@@ -57,7 +58,10 @@ class LevelFailedPopup : public BasePopupExt, public orvix::IObserver {
   void StartButtonSequence();
   void RefreshCoinButton();
 
+  static constexpr float kGiveUpFadeSeconds = 0.25f;
+
   engine::Sequence buttonSequence_;
+  bool gaveUp_ = false;
 };
 
 }  // namespace game

@@ -31,6 +31,9 @@ void PopIn(engine::SceneObject* object, float seconds) {
 
 void PopStep::Append(engine::SceneObject* object) {
   if (!object) return;
+  // Scaled to 0 it takes no taps while it waits.
+  object->SetLocalScale(glm::vec3(0));
+  object->SetActive(true);
   engine::Handle<engine::SceneObject> target(*object);
   float duration = seconds;
   sequence.AppendCallback([target, duration] { PopIn(target.Get(), duration); });

@@ -42,7 +42,8 @@ void PopIn(const engine::Handle<T>& handle, float seconds) {
   PopIn(ObjectOf(handle), seconds);
 }
 
-// Pops buttons in one after another on a sequence.
+// Pops buttons in one after another on a sequence. Each waits in its place at scale 0 from the start, so that the
+// panel's layout is sized for the whole set at once and nothing moves as they come in.
 struct PopStep {
   engine::Sequence& sequence;
   float seconds;

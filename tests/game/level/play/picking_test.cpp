@@ -6,6 +6,7 @@
 #include "engine/canvas/canvas_system.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/scene_render/mesh_renderer.h"
 #include "framework/tutorial/tutorial_manager.h"
 #include "framework/tutorial/tutorial_records.h"
 #include "level_fixture.h"
@@ -31,6 +32,10 @@ class PickingTest : public level_test::LevelTest {
     }
   }
   static glm::vec2 Empty() { return {40, 1300}; }
+  // A highlighted item is drawn in full light, out of the pile's shade.
+  static bool InFullLight(const ItemController& item) {
+    return !item.Owner().GetComponent<engine::MeshRenderer>()->receivesShadow;
+  }
   std::vector<ItemController*> laid_;
 };
 
@@ -38,11 +43,14 @@ TEST_F(PickingTest, APressHighlightsAtOnceAndTheReleaseTakesThatItem) {
   Input().PointerDown(ScreenOf(*laid_[1]));
   Frame();
   EXPECT_TRUE(laid_[1]->Outline()) << "the highlight starts on the frame of the press";
+  EXPECT_TRUE(InFullLight(*laid_[1]));
   EXPECT_FALSE(laid_[0]->Outline());
+  EXPECT_FALSE(InFullLight(*laid_[0]));
   Input().PointerUp(ScreenOf(*laid_[1]));
   Frame();
   EXPECT_TRUE(laid_[1]->inBox);
   EXPECT_FALSE(laid_[1]->Outline());
+  EXPECT_FALSE(InFullLight(*laid_[1])) << "the full light ends with the highlight";
   ASSERT_EQ(Manager().itemBox.size(), 1u);
   EXPECT_EQ(Manager().itemBox[0].Get(), laid_[1]);
 }
@@ -55,6 +63,8 @@ TEST_F(PickingTest, TheHighlightFollowsTheFingerOnlyAfterATenthOfASecondOfMoveme
   EXPECT_FALSE(laid_[2]->Outline());
   Slide(ScreenOf(*laid_[2]), 6);
   EXPECT_TRUE(laid_[2]->Outline());
+  EXPECT_FALSE(InFullLight(*laid_[0])) << "the light follows the highlight at once";
+  EXPECT_TRUE(InFullLight(*laid_[2]));
   Settle(0.2f);
   EXPECT_FALSE(laid_[0]->Outline()) << "the first one's outline has shrunk away";
   Input().PointerUp(ScreenOf(*laid_[2]));

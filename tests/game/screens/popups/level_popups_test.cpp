@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas_group.h"
@@ -39,6 +40,16 @@ template <typename T>
 bool Offered(const engine::Handle<T>& handle) {
   engine::SceneObject* object = ObjectOf(handle);
   return object && object->LocalScale().x > 0.99f;
+}
+
+template <typename T>
+float ScaleOf(const engine::Handle<T>& handle) {
+  engine::SceneObject* object = ObjectOf(handle);
+  return object ? object->LocalScale().x : -1.f;
+}
+
+float PanelHeight(const orvix::BasePopup& popup) {
+  return popup.Owner().Find("Panel")->GetComponent<engine::RectTransform>()->Size().y;
 }
 
 bool Within(const engine::SceneObject* object, const engine::SceneObject& ancestor) {
@@ -151,30 +162,37 @@ TEST_F(LevelPopupsTest, TheFailedPopupOffersItsContinuesByThePlayersFlow) {
       {"coin flow", 11, 0, 0, false, true, true, false, true},
       {"ad continue used", 11, 0, 1, false, false, true, true, true},
   };
+  std::vector<float> heights;
   for (const SequenceCase& sequence : cases) {
     SCOPED_TRACE(sequence.name);
     UserProperty::SetProgressLevel(sequence.progressLevel);
     UserProperty::SetUserContLose(sequence.contLose);
     GameConfig::Ins()->gameLoseFlow = sequence.economicFlow;
     LevelFailedPopup* popup = LevelFailedPopup::Show(LevelLoseType::OutBox);
+    Frame();
+    heights.push_back(PanelHeight(*popup));
     Seconds(5);
     EXPECT_EQ(Offered(popup->continueFreeButton), sequence.free);
     EXPECT_EQ(Offered(popup->continueAdsButton), sequence.ads);
     EXPECT_EQ(Offered(popup->continueCoinButton), sequence.coin);
     EXPECT_EQ(Offered(popup->nextContinueTimeGroup), sequence.nextContinue);
     EXPECT_EQ(Offered(popup->giveupButton), sequence.giveUp);
+    EXPECT_EQ(PanelHeight(*popup), heights.back()) << "the panel is sized for its whole set from the first frame";
     popup->Hide();
     Settle();
   }
+  // The ad button keeps itself hidden here: one button, then two, then three with the wait for the next free one.
+  EXPECT_LT(heights[0], heights[2]);
+  EXPECT_LT(heights[2], heights[3]);
 }
 
 TEST_F(LevelPopupsTest, GivingUpComesTwoAndAHalfSecondsAfterTheLastContinue) {
   LevelFailedPopup* popup = LevelFailedPopup::Show(LevelLoseType::TimeUp);
   Settle();  // shows at once; the ad and coin buttons pop in over 0.4 s
   Seconds(2.2f);
-  EXPECT_FALSE(Shown(popup->giveupButton));
+  EXPECT_EQ(ScaleOf(popup->giveupButton), 0) << "it waits in its place";
   Seconds(0.4f);
-  EXPECT_TRUE(Shown(popup->giveupButton));
+  EXPECT_GT(ScaleOf(popup->giveupButton), 0);
   EXPECT_EQ(popup->loseText->GetText(), "Time's Up!");
 }
 
@@ -226,6 +244,7 @@ TEST_F(LevelPopupsTest, GivingUpWithAStreakWarnsFirstAndItsBackLeadsToThePlainFa
   EXPECT_EQ(ends[0]->levelEndType, LevelEndType::LoseFortune);
   EXPECT_TRUE(Shown(ends[0]->uiLoseFortune));
   EXPECT_TRUE(Visible(failed));  // stays open underneath
+  EXPECT_EQ(failed->Owner().GetComponent<engine::CanvasGroup>()->alpha, 0) << "out of sight under the other panel";
 
   ends[0]->backButton->Click();
   Settle();
