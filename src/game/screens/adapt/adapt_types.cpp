@@ -10,6 +10,7 @@
 #include "game/screens/adapt/hide_when_enable.h"
 #include "game/screens/adapt/hide_when_show_popup.h"
 #include "game/screens/adapt/ratio_data.h"
+#include "game/screens/adapt/rect_ratio_adapter.h"
 #include "game/screens/adapt/screen_ratio_adapter.h"
 
 namespace game {
@@ -19,9 +20,11 @@ void RegisterAdaptTypes() {
   engine::types::Register<CameraBaseData>("CameraBaseData");
   engine::types::Register<CameraRatioData>("CameraRatioData");
   engine::types::Register<CanvasRatioData>("CanvasRatioData");
+  engine::types::Register<RectRatioData>("RectRatioData");
   engine::types::Register<ScreenRatioAdapter>("ScreenRatioAdapter");
   engine::types::Register<CameraRatioAdapter>("CameraRatioAdapter");
   engine::types::Register<CanvasRatioAdapter>("CanvasRatioAdapter");
+  engine::types::Register<RectRatioAdapter>("RectRatioAdapter");
   engine::types::Register<DetectResolution>("DetectResolution");
   engine::types::Register<FindCamera>("FindCamera");
   engine::types::Register<FadeLoadingControl>("FadeLoadingControl");

@@ -28,6 +28,10 @@ void CanvasRatioData::Reflect(engine::TypeInfo<CanvasRatioData>& type) {
   type.Base<CameraBaseData>().Field("whRatio", &CanvasRatioData::whRatio);
 }
 
+void RectRatioData::Reflect(engine::TypeInfo<RectRatioData>& type) {
+  type.Base<CameraBaseData>().Field("anchoredPosition", &RectRatioData::anchoredPosition);
+}
+
 std::string FloatText(float value) {
   std::array<char, 32> buffer{};
   auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);

@@ -36,6 +36,13 @@ struct CanvasRatioData : CameraBaseData {
   float whRatio = 0;
 };
 
+// Where a canvas rectangle sits on one screen shape.
+struct RectRatioData : CameraBaseData {
+  static void Reflect(engine::TypeInfo<RectRatioData>& type);
+
+  glm::vec2 anchoredPosition{0, 0};
+};
+
 // A float as the labels write it: the shortest text that reads back the same ("9", "19.5").
 std::string FloatText(float value);
 

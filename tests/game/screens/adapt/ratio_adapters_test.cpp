@@ -5,6 +5,7 @@
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_system.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/world.h"
 #include "engine/scene_render/scene_camera.h"
@@ -75,14 +76,18 @@ class RatioAdaptersTest : public testing_support::GameTest {
           {"cameraWH": [9, 19.5], "orthographicSize": 12, "position": [0, 80, 1]}]}]},
       {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas", "match": 0.3},
         {"type": "CanvasRatioAdapter", "cameraName": "Main Camera", "ratioList": [
-          {"cameraWH": [9, 16], "whRatio": 1}, {"cameraWH": [3, 4], "whRatio": 0}]}]},
+          {"cameraWH": [9, 16], "whRatio": 1}, {"cameraWH": [3, 4], "whRatio": 0}]}],
+       "children": [{"name": "Boosters", "components": [{"type": "RectTransform"},
+         {"type": "RectRatioAdapter", "cameraName": "Main Camera", "ratioList": [
+           {"cameraWH": [9, 16], "anchoredPosition": [0, 0]}, {"cameraWH": [9, 19.5], "anchoredPosition": [5, 91]},
+           {"cameraWH": [3, 4], "anchoredPosition": [0, -40]}]}]}]},
       {"name": "Elsewhere", "components": [{"type": "RectTransform"}, {"type": "Canvas", "match": 0.3},
         {"type": "CanvasRatioAdapter", "cameraName": "Side Camera", "ratioList": [{"cameraWH": [9, 16], "whRatio": 1}]}]}
     ]})");
   }
 };
 
-TEST_F(RatioAdaptersTest, TheCameraAndTheCanvasTakeTheRowsNearestTheScreen) {
+TEST_F(RatioAdaptersTest, TheCameraTheCanvasAndARectangleTakeTheRowsNearestTheScreen) {
   ASSERT_TRUE(engine::scene::LoadScene("adapt"));
   Frame();
   engine::SceneObject* camera = engine::World::Get().FindObject("Main Camera");
@@ -91,6 +96,9 @@ TEST_F(RatioAdaptersTest, TheCameraAndTheCanvasTakeTheRowsNearestTheScreen) {
   EXPECT_EQ(camera->Position(), glm::vec3(0, 80, 1));
   EXPECT_EQ(camera->GetComponent<CameraRatioAdapter>()->NearRatio, "9: 19.5");
   EXPECT_FLOAT_EQ(engine::World::Get().FindObject("Canvas")->GetComponent<engine::Canvas>()->match, 1);
+  EXPECT_EQ(
+      engine::World::Get().FindObject("Canvas/Boosters")->GetComponent<engine::RectTransform>()->AnchoredPosition(),
+      glm::vec2(5, 91));
   std::vector<std::string> infos = testing_support::LoggedInfos();
   EXPECT_NE(std::find(infos.begin(), infos.end(), "ratio : 0.5"), infos.end());
   EXPECT_NE(std::find(infos.begin(), infos.end(), "Near ratio: 9: 19.5"), infos.end());
