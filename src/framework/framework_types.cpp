@@ -3,6 +3,7 @@
 #include "framework/ads/controllers/ads_controllers_types.h"
 #include "framework/ads/facade/ads_facade_types.h"
 #include "framework/ads/networks/ads_networks_types.h"
+#include "framework/ads/networks/applovin/applovin_types.h"
 #include "framework/ads/offers/offers_types.h"
 #include "framework/ads/packages/packages_types.h"
 #include "framework/ads/widgets/ads_widgets_types.h"
@@ -75,6 +76,7 @@ void RegisterFrameworkTypes() {
   RegisterShopPanelsTypes();
   RegisterOffersTypes();
   ads::RegisterAdsNetworksTypes();
+  ads::RegisterAppLovinTypes();
   ads::RegisterAdsControllersTypes();
   ads::RegisterAdsFacadeTypes();
   ads::RegisterAdsWidgetsTypes();

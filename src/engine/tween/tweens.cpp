@@ -13,6 +13,7 @@ Tweens& Tweens::Get() {
 Tweens::Tweens() : slots_(1) {}
 
 void Tweens::Update(float scaledDelta, float realDelta) {
+  if (realTimeHeld_) realDelta = 0;
   updating_ = true;
   std::size_t count = order_.size();
   for (std::size_t i = 0; i < count && i < order_.size(); ++i) UpdateOne(order_[i], scaledDelta, realDelta);
@@ -40,6 +41,7 @@ void Tweens::Collect() {
 }
 
 void Tweens::Reset() {
+  realTimeHeld_ = false;
   for (Slot& slot : slots_) {
     if (slot.core) slot.core->killed = true;
   }

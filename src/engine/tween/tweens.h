@@ -28,6 +28,11 @@ class Tweens {
   int KillTarget(ObjectId target, bool complete);
   int CountTarget(ObjectId target) const;
 
+  // While held, tweens on real time stand still, as they do on a phone whose app is suspended under a full-screen
+  // ad; scaled tweens follow the time scale as always.
+  void HoldRealTime(bool held) { realTimeHeld_ = held; }
+  bool RealTimeHeld() const { return realTimeHeld_; }
+
  private:
   struct Slot {
     std::unique_ptr<TweenCore> core;
@@ -42,6 +47,7 @@ class Tweens {
   std::vector<std::uint32_t> free_;
   std::vector<std::uint32_t> order_;  // tweens the runner drives, oldest first
   bool updating_ = false;
+  bool realTimeHeld_ = false;
 };
 
 namespace tween {

@@ -161,6 +161,22 @@ TEST_F(Tweening, RealTimeRunsWhileScaledTimeStands) {
   EXPECT_TRUE(realCalled);
 }
 
+TEST_F(Tweening, HeldRealTimeStopsRealTimeTweensWhereTheyAreAndScaledOnesGoOn) {
+  SceneObject& thing = MakeObject();
+  tween::MoveX(thing, 1, 0.5f);
+  tween::MoveY(thing, 1, 0.5f).InRealTime();
+  Step(6);
+  const float heldY = thing.Position().y;
+  engine::Tweens::Get().HoldRealTime(true);
+  Step(60);
+  EXPECT_FLOAT_EQ(thing.Position().x, 1);
+  EXPECT_FLOAT_EQ(thing.Position().y, heldY);
+  EXPECT_LT(heldY, 1);
+  engine::Tweens::Get().HoldRealTime(false);
+  Step(30);
+  EXPECT_FLOAT_EQ(thing.Position().y, 1);
+}
+
 TEST_F(Tweening, DelayedCallOfZeroFiresAtTheNextUpdateNeverInsideTheCall) {
   std::vector<std::string> calls;
   tween::DelayedCall(0, [&] {

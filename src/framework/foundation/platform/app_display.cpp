@@ -9,6 +9,7 @@ struct Settings {
   std::string identifier = "com.orvix.tilebasket";
   int targetFrameRate = 60;
   float dpi = 0;
+  bool developmentBuild = false;
 };
 
 Settings& State() {
@@ -26,5 +27,8 @@ void SetTargetFrameRate(int framesPerSecond) { State().targetFrameRate = framesP
 
 float ScreenDpi() { return State().dpi; }
 void SetScreenDpi(float dotsPerInch) { State().dpi = dotsPerInch; }
+
+bool DevelopmentBuild() { return State().developmentBuild; }
+void SetDevelopmentBuild(bool development) { State().developmentBuild = development; }
 
 }  // namespace orvix::app_display

@@ -53,10 +53,14 @@ TEST_F(ServiceConfig, AnEmptyFileGivesEveryRecordItsDefaults) {
 TEST_F(ServiceConfig, ShippedSettingsLoad) {
   ThirdPartyConfig* config = ThirdPartyConfig::Ins();
   ASSERT_NE(config, nullptr);
-  const orvix::AdsNetworkConfig* stub = config->adsConfig.FindAdsNetwork(orvix::AdsNetworkID::STUB);
-  ASSERT_NE(stub, nullptr);
-  EXPECT_TRUE(stub->enabled);
-  ASSERT_NE(config->adsConfig.AdsPlatform().FindAdsFormat(AdsType::REWARDED), nullptr);
+  // The game's ads come from the simulated mediation network.
+  const orvix::AdsNetworkConfig* network = config->adsConfig.FindAdsNetwork(orvix::AdsNetworkID::APPLOVIN);
+  ASSERT_NE(network, nullptr);
+  EXPECT_TRUE(network->enabled);
+  const orvix::AdsFormatConfig* rewarded = config->adsConfig.AdsPlatform().FindAdsFormat(AdsType::REWARDED);
+  ASSERT_NE(rewarded, nullptr);
+  ASSERT_EQ(rewarded->displays.size(), 1u);
+  EXPECT_EQ(rewarded->displays[0].networkId, orvix::AdsNetworkID::APPLOVIN);
   EXPECT_EQ(config->adsConfig.AdsPlatform().FindAdsFormat(AdsType::APP_OPEN), nullptr);
 }
 

@@ -1,0 +1,230 @@
+#include "services/ads/ad_simulator.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/text.h"
+#include "engine/core/time.h"
+#include "engine/scene/world.h"
+#include "engine/tween/transform_tweens.h"
+#include "framework/ads/ads_fixture.h"
+#include "framework/ads/networks/applovin/native_app_lovin.h"
+#include "services/ads/native_ads_plugin.h"
+
+namespace ads_test {
+namespace {
+
+using services::AdSimulator;
+using services::AdSimulatorSettings;
+using services::FullScreenFormat;
+using testing::ElementsAre;
+
+// The ad layer over the mediation adapter and the simulator behind it.
+class AdSimulatorTest : public AdsTest {
+ protected:
+  void SetUp() override {
+    AdsTest::SetUp();
+    orvix::ads::AdsFactory::SetNetworkCreator(AdsNetworkID::APPLOVIN, "AppLovinAds");
+  }
+  void Simulate(AdSimulatorSettings settings) {
+    simulator = std::make_shared<AdSimulator>(settings);
+    services::SetMediation(simulator);
+  }
+  // Starts the layer with a rewarded and an interstitial unit and lets the SDK start and load.
+  void StartLayer() {
+    heard.clear();
+    StartAds(
+        {Format("REWARDED", Display("APPLOVIN", 1, "reward")), Format("INTERSTITIAL", Display("APPLOVIN", 1, "inter"))},
+        R"("skipAds": false)", R"([{"id": "APPLOVIN", "enabled": true}])");
+    for (FullScreenFormat format : {FullScreenFormat::Rewarded, FullScreenFormat::Interstitial}) {
+      auto& callbacks = simulator->Callbacks(format);
+      callbacks.loaded.Add([this](const std::string& unit) { heard.push_back("loaded " + unit); });
+      callbacks.loadFailed.Add([this](const std::string& unit, const services::MediationError& error) {
+        heard.push_back("load failed " + unit + " " + std::to_string(error.code));
+      });
+      callbacks.displayed.Add(
+          [this](const std::string&, const services::MediationAdInfo&) { heard.push_back("displayed"); });
+      callbacks.displayFailed.Add(
+          [this](const std::string& unit, const services::MediationError& error, const services::MediationAdInfo&) {
+            heard.push_back("display failed " + unit + " " + error.message);
+          });
+      callbacks.revenuePaid.Add([this](const std::string&, const services::MediationAdInfo& info) {
+        heard.push_back("revenue " + std::to_string(info.revenue));
+      });
+      callbacks.rewardReceived.Add([this](const std::string&, const std::string&, int) { heard.push_back("reward"); });
+      callbacks.hidden.Add([this](const std::string&, const services::MediationAdInfo&) { heard.push_back("hidden"); });
+      callbacks.clicked.Add(
+          [this](const std::string&, const services::MediationAdInfo&) { heard.push_back("clicked"); });
+    }
+    Frame(4);
+  }
+  std::string CardText(const std::string& path) const {
+    engine::SceneObject* card = engine::World::Get().FindObject("TestAdCard");
+    engine::SceneObject* label = card ? card->Find(path) : nullptr;
+    return label ? label->GetComponentInChildren<engine::Text>()->GetText() : "";
+  }
+
+  std::shared_ptr<AdSimulator> simulator;
+  std::vector<std::string> heard;
+};
+
+AdSimulatorSettings Quick() {
+  AdSimulatorSettings settings;
+  settings.loadDelaySeconds = 0;
+  settings.countdownSeconds = 1;
+  settings.revenue = 0.5;
+  return settings;
+}
+
+TEST_F(AdSimulatorTest, AWatchedRewardedAdAnswersDisplayedRevenueRewardThenHiddenAndGrants) {
+  Simulate(Quick());
+  StartLayer();
+  EXPECT_THAT(heard, testing::UnorderedElementsAre("loaded reward", "loaded inter"));
+  heard.clear();
+  std::vector<bool> answers;
+  Ads::ShowRewardAds([&](bool watched) { answers.push_back(watched); });
+  EXPECT_TRUE(heard.empty()) << "never inside the call";
+  Frame(2);
+  ASSERT_TRUE(simulator->CardShown());
+  EXPECT_EQ(CardText("Marker"), "Test ad");
+  EXPECT_EQ(CardText("Countdown"), "1");
+  Frame(62);
+  EXPECT_EQ(CardText("Countdown"), "");
+  simulator->ClickCard();
+  simulator->CloseCard();
+  EXPECT_FALSE(simulator->CardShown());
+  Frame(4);
+  EXPECT_THAT(heard, ElementsAre("displayed", "revenue 0.500000", "clicked", "reward", "hidden", "loaded reward"));
+  EXPECT_THAT(answers, ElementsAre(true));
+}
+
+TEST_F(AdSimulatorTest, ARewardedAdClosedBeforeItsCountDownEndsGrantsNothing) {
+  Simulate(Quick());
+  StartLayer();
+  heard.clear();
+  std::vector<bool> answers;
+  Ads::ShowRewardAds([&](bool watched) { answers.push_back(watched); });
+  Frame(30);
+  simulator->CloseCard();
+  Frame(4);
+  EXPECT_THAT(heard, ElementsAre("displayed", "revenue 0.500000", "hidden", "loaded reward"));
+  EXPECT_THAT(answers, ElementsAre(false));
+}
+
+TEST_F(AdSimulatorTest, AFullScreenAdPausesTheAppStopsTheGameAndHoldsRealTimeTweensUntilItCloses) {
+  Simulate(Quick());
+  StartLayer();
+  std::vector<bool> pauses;
+  Ads::onApplicationPause().Add([&](bool paused) { pauses.push_back(paused); });
+  engine::SceneObject& thing = engine::World::Get().CreateObject("Thing");
+  engine::tween::MoveX(thing, 100, 1).InRealTime();
+
+  Ads::ShowInterstitial("level_end", [](bool) {});
+  Frame(6);
+  ASSERT_TRUE(simulator->CardShown());
+  EXPECT_THAT(pauses, ElementsAre(true));
+  EXPECT_EQ(engine::time::Scale(), 0);
+  const float held = thing.Position().x;
+  Frame(120);
+  EXPECT_FLOAT_EQ(thing.Position().x, held);
+  EXPECT_LT(held, 100);
+
+  simulator->CloseCard();
+  Frame(4);
+  EXPECT_THAT(pauses, ElementsAre(true, false));
+  EXPECT_EQ(engine::time::Scale(), 1);
+  Frame(60);
+  EXPECT_FLOAT_EQ(thing.Position().x, 100);
+}
+
+TEST_F(AdSimulatorTest, ShowingAUnitWithNoLoadedAdAnswersDisplayFailedLater) {
+  Simulate(Quick());
+  StartLayer();
+  heard.clear();
+  simulator->Show(FullScreenFormat::Rewarded, "never_loaded");
+  Frame();
+  EXPECT_TRUE(heard.empty());
+  Frame(2);
+  EXPECT_THAT(heard, ElementsAre("display failed never_loaded display failed"));
+  EXPECT_FALSE(simulator->CardShown());
+}
+
+TEST_F(AdSimulatorTest, SettingsGiveNoFillFailedDisplaysAndSlowLoads) {
+  AdSimulatorSettings noFill = Quick();
+  noFill.noFill = true;
+  Simulate(noFill);
+  StartLayer();
+  EXPECT_THAT(heard, testing::UnorderedElementsAre("load failed reward 204", "load failed inter 204"));
+  EXPECT_FALSE(Ads::IsAvailable(AdsType::REWARDED));
+  TearDown();
+  SetUp();
+
+  AdSimulatorSettings failing = Quick();
+  failing.failDisplay = true;
+  Simulate(failing);
+  StartLayer();
+  heard.clear();
+  std::vector<bool> answers;
+  Ads::ShowRewardAds([&](bool watched) { answers.push_back(watched); });
+  Frame(3);
+  EXPECT_THAT(heard, ElementsAre("display failed reward display failed"));
+  EXPECT_THAT(answers, ElementsAre(false));
+  EXPECT_FALSE(simulator->CardShown());
+  TearDown();
+  SetUp();
+
+  AdSimulatorSettings slow = Quick();
+  slow.loadDelaySeconds = 2;
+  Simulate(slow);
+  StartLayer();
+  Frame(100);
+  EXPECT_TRUE(heard.empty()) << "not before two seconds";
+  Frame(30);
+  EXPECT_THAT(heard, testing::UnorderedElementsAre("loaded reward", "loaded inter"));
+}
+
+TEST_F(AdSimulatorTest, TheSettingsFileOverridesOnlyWhatItNames) {
+  WriteContent("settings/ad_simulator.json", R"({"noFill": true, "countdownSeconds": 2.5})");
+  AdSimulatorSettings settings = AdSimulatorSettings::Load();
+  EXPECT_TRUE(settings.noFill);
+  EXPECT_FALSE(settings.failDisplay);
+  EXPECT_FLOAT_EQ(settings.countdownSeconds, 2.5f);
+  EXPECT_FLOAT_EQ(settings.loadDelaySeconds, 0.5f);
+}
+
+TEST_F(AdSimulatorTest, TheBannerAndNativeAdsAreMarkedRectanglesOverEverything) {
+  AdSimulatorSettings settings = Quick();
+  Simulate(settings);
+  StartAds({Format("BANNER", Display("APPLOVIN", 1, "banner"))}, "", R"([{"id": "APPLOVIN", "enabled": true}])");
+  Frame(4);
+  Ads::ShowBanner();
+  Frame(4);
+  ASSERT_TRUE(simulator->BannerShown());
+  engine::SceneObject* banner = engine::World::Get().FindObject("TestAdBanner");
+  ASSERT_NE(banner, nullptr);
+  EXPECT_GT(banner->GetComponent<engine::Canvas>()->sortingOrder, 30000);
+  Ads::HideBanner();
+  Frame();
+  EXPECT_FALSE(simulator->BannerShown());
+
+  orvix::ads::NativeAppLovin::Ins();
+  std::vector<std::string> messages;
+  engine::CallNativeStatic(services::native_ads_plugin::kClassName, "InitNativeAds",
+                           {engine::Value(engine::Value::Array{"unitN"}), engine::Value::MakeArray()});
+  EXPECT_FALSE(engine::CallNativeStatic(services::native_ads_plugin::kClassName, "IsNativeAdsReady", {0}).AsBool());
+  Frame(6);
+  EXPECT_TRUE(engine::CallNativeStatic(services::native_ads_plugin::kClassName, "IsNativeAdsReady", {0}).AsBool());
+  engine::CallNativeStatic(services::native_ads_plugin::kClassName, "ShowNativeAds",
+                           {0, 100, 20, 300, 120, "#FFFFFF", "#00FF00"});
+  EXPECT_TRUE(simulator->NativeShown(0));
+  EXPECT_FALSE(simulator->NativeShown(1));
+  engine::CallNativeStatic(services::native_ads_plugin::kClassName, "HideNativeAds", {0});
+  Frame();
+  EXPECT_FALSE(simulator->NativeShown(0));
+}
+
+}  // namespace
+}  // namespace ads_test
