@@ -1,5 +1,5 @@
-"""The ads page with no ad network: every ad widget shows that no ad can be had. The three ad buttons are grey
-and say so, also after a tap, the native frame keeps its backdrop hidden, no banner backdrop shows, and the
+"""The ads page with no ad to be had, as the gallery's simulated network never fills: every ad widget shows it.
+The three ad buttons are grey and say so, also after a tap, the native frame keeps its backdrop hidden, no banner backdrop shows, and the
 layer reports each format as built with no ad loaded."""
 import os
 import shutil
