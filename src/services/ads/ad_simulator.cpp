@@ -23,6 +23,7 @@ namespace {
 constexpr int kAnswerFrames = 2;
 constexpr int kNoFillCode = 204;
 constexpr int kDisplayFailedCode = -23;
+constexpr float kBannerRetrySeconds = 30;
 // The banner spans a phone 360 density-independent pixels wide, drawn across the 750-unit canvas.
 constexpr float kCanvasUnitsPerDp = 750.f / 360.f;
 
@@ -125,6 +126,8 @@ void AdSimulator::LoadBanner(const std::string& adUnit) {
       [this, adUnit] {
         if (settings_.noFill) {
           banner.loadFailed(adUnit, MediationError{kNoFillCode, "No Fill"});
+          // The SDK tries a banner again by itself.
+          Later([this, adUnit] { LoadBanner(adUnit); }, kBannerRetrySeconds);
           return;
         }
         bannerLoaded_[adUnit] = true;
