@@ -11,6 +11,7 @@
 #include "engine/locale/localization.h"
 #include "engine/runtime/services.h"
 #include "framework/startup/connectivity/internet_connection_watcher.h"
+#include "framework/startup/dispatch/main_thread_dispatcher.h"
 #include "logged_errors.h"
 
 namespace boot_test {
@@ -195,10 +196,13 @@ TEST_F(BootTest, AStepThatNeedsTheNetworkStartsInADispatcherDrainAndWaitsForTheC
   ScriptedStep& online = AddStep(loader, "Online");
   online.checkInternet = true;
   AddStep(loader, "After");
-  int runsAtPerform = -1;
-  engine::UIMessages::Listen("progressUpdate", [&](const engine::UIMessage&) { runsAtPerform = online.runs; });
-  Frame(kDelayFrames + 1);
-  EXPECT_EQ(runsAtPerform, 0) << "the work never starts inside the perform call";
+  // A held dispatcher keeps the work: it can only start in a drain.
+  engine::SceneObject& dispatcher = orvix::MainThreadDispatcher::Ins()->Owner();
+  dispatcher.SetActive(false);
+  Frame(kDelayFrames + 3);
+  EXPECT_EQ(progress, std::vector<float>{0.5f}) << "performed";
+  EXPECT_EQ(online.runs, 0);
+  dispatcher.SetActive(true);
   Frame(2);
   EXPECT_EQ(online.runs, 1);
 
