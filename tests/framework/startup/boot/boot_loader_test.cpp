@@ -12,6 +12,7 @@
 #include "engine/runtime/services.h"
 #include "framework/startup/connectivity/internet_connection_watcher.h"
 #include "framework/startup/dispatch/main_thread_dispatcher.h"
+#include "framework/startup/global_config.h"
 #include "logged_errors.h"
 
 namespace boot_test {
@@ -148,9 +149,10 @@ TEST_F(BootTest, WithoutASceneToLoadTheBootStopsWithAnError) {
   EXPECT_EQ(testing_support::PendingExpectedErrors(), 0);
 }
 
-TEST_F(BootTest, TheVerboseLogNamesEachStepInOrderAndTheEnd) {
+TEST_F(BootTest, TheDeveloperProfileLogsEachStepInOrderAndShowsTheFrameRate) {
   WriteContent("GameAssets/GlobalConfig.json", R"({"selectedProfileId": 2})");
-  WriteContent("GameAssets/Profiles.json", R"({"profiles": [{"id": 2, "name": "Developer", "verboseLog": true}]})");
+  WriteContent("GameAssets/Profiles.json", R"({"profiles": [{"id": 1, "name": "Release"},
+      {"id": 2, "name": "Developer", "verboseLog": true, "debugLog": true}]})");
   orvix::BootLoader& loader = MakeLoader();
   loader.logStep = true;
   AddStep(loader, "A");
@@ -161,6 +163,10 @@ TEST_F(BootTest, TheVerboseLogNamesEachStepInOrderAndTheEnd) {
     if (line.starts_with("Boot - ")) lines.push_back(line);
   }
   EXPECT_EQ(lines, (Steps{"Boot - Step [A]", "Boot - Step [B]", "Boot - Completed"}));
+  EXPECT_EQ(orvix::GlobalConfig::Ins()->SelectedProfile()->name, "Developer") << "selected at start-up";
+  engine::SceneObject* frameRate = engine::World::Get().FindObject("FPS Display");
+  ASSERT_NE(frameRate, nullptr);
+  EXPECT_TRUE(frameRate->KeptAcrossLoads());
 }
 
 TEST_F(BootTest, StepsOnInactiveObjectsAreLeftOutAndTheRestNumberedDepthFirst) {

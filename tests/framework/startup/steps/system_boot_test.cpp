@@ -10,6 +10,7 @@
 #include "engine/scene/world.h"
 #include "framework/framework_test.h"
 #include "framework/online/backend/firebase_manager.h"
+#include "framework/startup/remote_config/remote_config.h"
 #include "framework/startup/steps/consent_info_updator.h"
 #include "services/consent/consent_form.h"
 
@@ -57,10 +58,12 @@ TEST_F(SystemBootTest, TheConsentIsAskedOnceAndTheStepCompletesWithoutWaitingFor
   Frame(3);
   EXPECT_EQ(completed, 1);
   EXPECT_FALSE(FirebaseManager::Initialized()) << "the backend is started, not awaited";
+  EXPECT_EQ(RemoteConfig::Provider(), nullptr);
   ASSERT_NE(ConsentInfoUpdator::PurposeConsentsResult(), nullptr);
   EXPECT_EQ(ConsentInfoUpdator::PurposeConsentsResult()->purposeConsentsText, services::ConsentForm::kNoneGranted);
   Frame(10);
   EXPECT_TRUE(FirebaseManager::Initialized());
+  EXPECT_NE(RemoteConfig::Provider(), nullptr) << "the backend's readiness starts the remote configuration";
   EXPECT_EQ(completed, 1);
 }
 
