@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/content_files.h"
@@ -28,10 +29,6 @@ namespace {
 
 using orvix::UserData;
 using Names = std::vector<std::string>;
-
-bool AllOf(const std::string& text, const std::string& alphabet) {
-  return text.find_first_not_of(alphabet) == std::string::npos;
-}
 
 // The login steps over the small game of player_content.h, each run as the loader runs it, with the analytics of
 // one recording sink.
@@ -63,23 +60,20 @@ class LoginStepsTest : public HubTest {
   int completed = 0;
 };
 
+// The id's alphabets are the login body's own test; here, that the step makes it, at once, and once.
 TEST_F(LoginStepsTest, SignInOffMakesAnOfflineIdAtOnceThatALaterLaunchKeeps) {
   UserData::SetUserId("");
   Run<orvix::AuthenticateUser>();
   EXPECT_EQ(completed, 1) << "in the same call";
-  const std::string userId = UserData::UserId();
-  const std::string profileId = UserData::ProfileId();
-  EXPECT_EQ(userId.size(), 12u);
-  EXPECT_TRUE(AllOf(userId, "ABCDEFGHIJKLMNOPQRSTUVWXYZ")) << userId;
-  EXPECT_EQ(profileId.size(), 6u);
-  EXPECT_TRUE(AllOf(profileId, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789")) << profileId;
+  const std::pair<std::string, std::string> made{UserData::UserId(), UserData::ProfileId()};
+  EXPECT_EQ(made.first.size(), 12u);
+  EXPECT_EQ(made.second.size(), 6u);
 
   orvix::LocalData::Ins()->SaveAll(true);
   RestartPlayer();
   Run<orvix::AuthenticateUser>();
   EXPECT_EQ(completed, 2);
-  EXPECT_EQ(UserData::UserId(), userId);
-  EXPECT_EQ(UserData::ProfileId(), profileId);
+  EXPECT_EQ(std::make_pair(UserData::UserId(), UserData::ProfileId()), made);
 }
 
 struct SignInCase {
