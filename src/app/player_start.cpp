@@ -9,9 +9,9 @@ namespace app {
 engine::Task<void> StartPlayer() {
   orvix::FirebaseManager::Init();
   orvix::tracking::TrackingManager::Init();
-  orvix::MakeOfflineId();
-  co_await orvix::SyncRemoteData();
-  co_await orvix::UpdateUserLogin();
+  orvix::login::MakeOfflineId();
+  co_await orvix::login::SyncRemoteData();
+  co_await orvix::login::UpdateUserLogin();
 }
 
 }  // namespace app

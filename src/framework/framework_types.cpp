@@ -45,6 +45,7 @@
 #include "framework/ui/rewards/ui_rewards_types.h"
 #include "framework/ui/surfaces/surfaces_types.h"
 #include "framework/ui/widgets/widgets_types.h"
+#include "services/services_types.h"
 
 namespace orvix {
 
@@ -94,6 +95,7 @@ void RegisterFrameworkTypes() {
   RegisterUIProgressTypes();
   RegisterUIWidgetsTypes();
   tracking::RegisterTrackingTypes();
+  services::RegisterServicesTypes();
 }
 
 }  // namespace orvix

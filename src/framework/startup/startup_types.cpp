@@ -1,11 +1,13 @@
 #include "framework/startup/startup_types.h"
 
+#include "framework/startup/boot/boot_types.h"
 #include "framework/startup/connectivity/connectivity_types.h"
 #include "framework/startup/dispatch/dispatch_types.h"
 #include "framework/startup/global_config.h"
 #include "framework/startup/pool/pool_types.h"
 #include "framework/startup/safe_area/invert_safe_area.h"
 #include "framework/startup/safe_area/safe_area.h"
+#include "framework/startup/steps/steps_types.h"
 
 namespace orvix {
 
@@ -24,6 +26,8 @@ void RegisterStartupTypes() {
   RegisterDispatchTypes();
   RegisterPoolTypes();
   RegisterConnectivityTypes();
+  RegisterBootTypes();
+  RegisterBootStepsTypes();
 }
 
 }  // namespace orvix

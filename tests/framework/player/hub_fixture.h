@@ -29,10 +29,10 @@ class HubTest : public PlayerTest {
 
   // The boot from the cloud sync to the end of the daily login.
   void BootPlayer() {
-    engine::Task<void> sync = orvix::SyncRemoteData();
+    engine::Task<void> sync = orvix::login::SyncRemoteData();
     Frame(30);
     ASSERT_TRUE(sync.IsDone() && !sync.Failed());
-    engine::Task<void> login = orvix::UpdateUserLogin();
+    engine::Task<void> login = orvix::login::UpdateUserLogin();
     Frame(2);
     ASSERT_TRUE(login.IsDone() && !login.Failed());
   }

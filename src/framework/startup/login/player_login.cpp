@@ -20,7 +20,7 @@
 #include "framework/player/tutorial/user_tutorial.h"
 #include "framework/startup/global_config.h"
 
-namespace orvix {
+namespace orvix::login {
 namespace {
 
 constexpr int kOfflineUserIdLength = 12;
@@ -69,4 +69,4 @@ engine::Task<void> UpdateUserLogin() {
   co_await hub->DoLogin();
 }
 
-}  // namespace orvix
+}  // namespace orvix::login

@@ -2,10 +2,10 @@
 
 #include "engine/core/task.h"
 
-namespace orvix {
+namespace orvix::login {
 
-// The work of the start-up steps that take a started app to a logged-in player. The steps themselves wait for
-// their turn, show their status and complete; these are what each of them does.
+// The work of the boot steps that take a started app to a logged-in player, shared by the steps and by whoever
+// starts the player without a boot. The steps wait for their turn, show their status and complete.
 
 // A player without a user id gets an offline one: 12 capital letters, and a profile code of 6 capital letters
 // and digits. A stored user id stays, and so does its profile code.
@@ -19,4 +19,4 @@ engine::Task<void> SyncRemoteData();
 // Wires the game-action hub and runs its first daily login.
 engine::Task<void> UpdateUserLogin();
 
-}  // namespace orvix
+}  // namespace orvix::login

@@ -34,7 +34,7 @@ class OfflineIdTest : public PlayerTest {};
 
 TEST_F(OfflineIdTest, AFirstLaunchMakesAnOfflineIdThatLaterLaunchesKeep) {
   ASSERT_EQ(UserData::UserId(), "");
-  orvix::MakeOfflineId();
+  orvix::login::MakeOfflineId();
   const std::string userId = UserData::UserId();
   const std::string profileId = UserData::ProfileId();
   EXPECT_EQ(userId.size(), 12u);
@@ -44,7 +44,7 @@ TEST_F(OfflineIdTest, AFirstLaunchMakesAnOfflineIdThatLaterLaunchesKeep) {
 
   orvix::LocalData::Ins()->SaveAll(true);
   RestartPlayer();
-  orvix::MakeOfflineId();
+  orvix::login::MakeOfflineId();
   EXPECT_EQ(UserData::UserId(), userId);
   EXPECT_EQ(UserData::ProfileId(), profileId);
 }
@@ -64,9 +64,9 @@ class PlayerLoginTest : public HubTest {
 };
 
 TEST_F(PlayerLoginTest, WithCloudStorageOffNothingIsBoundAndTheLoginRuns) {
-  engine::Task<void> sync = orvix::SyncRemoteData();
+  engine::Task<void> sync = orvix::login::SyncRemoteData();
   EXPECT_TRUE(sync.IsDone() && !sync.Failed()) << "at once";
-  engine::Task<void> login = orvix::UpdateUserLogin();
+  engine::Task<void> login = orvix::login::UpdateUserLogin();
   Frame(30);
   EXPECT_FALSE(backend_.documents->Peek(kDocument)) << "no document is read or made";
   ASSERT_TRUE(login.IsDone() && !login.Failed());
@@ -76,7 +76,7 @@ TEST_F(PlayerLoginTest, WithCloudStorageOffNothingIsBoundAndTheLoginRuns) {
 
 TEST_F(PlayerLoginTest, TheDocumentWaitsAFifthOfASecondAndThenIsLoadedForThePlayer) {
   UseCloud(true);
-  engine::Task<void> sync = orvix::SyncRemoteData();
+  engine::Task<void> sync = orvix::login::SyncRemoteData();
   Frame(6);
   EXPECT_FALSE(sync.IsDone());
   EXPECT_FALSE(backend_.documents->Peek(kDocument)) << "not asked for yet";

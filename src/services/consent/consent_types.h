@@ -1,0 +1,7 @@
+#pragma once
+
+namespace services {
+
+void RegisterConsentTypes();
+
+}  // namespace services
