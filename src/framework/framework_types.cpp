@@ -32,6 +32,7 @@
 #include "framework/player/tutorial/tutorial_types.h"
 #include "framework/startup/startup_types.h"
 #include "framework/tracking/tracking_types.h"
+#include "framework/tutorial/instruction/instruction_types.h"
 #include "framework/tutorial/tutorial_types.h"
 #include "framework/ui/badges/badges_types.h"
 #include "framework/ui/controls/controls_types.h"
@@ -86,6 +87,7 @@ void RegisterFrameworkTypes() {
   RegisterUIBadgesTypes();
   RegisterTutorialTypes();
   RegisterControlsTypes();
+  RegisterInstructionTypes();
   RegisterUIPricesTypes();
   RegisterUIRewardsTypes();
   RegisterCountdownTypes();
