@@ -14,6 +14,7 @@
 #include "framework/ui/prices/ui_rating_star.h"
 #include "game/ui/widgets/progress_target_text_fade.h"
 #include "game/ui/widgets/ui_rating_custom.h"
+#include "game/ui/widgets/ui_reward_bonus.h"
 #include "game/ui/widgets/ui_reward_ext.h"
 #include "game/ui/widgets/widgets_fixture.h"
 
@@ -113,6 +114,26 @@ TEST_F(WidgetExtensionsTest, AStatRewardShowsItsNameOrElseItsAmount) {
     reward.SetData(orvix::RewardObject(stat));
     EXPECT_EQ(reward.nameText->Owner().ActiveSelf(), each.nameShown) << each.name;
     EXPECT_EQ(reward.amountText->Owner().ActiveSelf(), !each.nameShown) << each.name;
+  }
+}
+
+TEST_F(WidgetExtensionsTest, ABonusShowsTheTuningsBundleOfItsNameAndNothingWithoutOne) {
+  WriteContent("GameAssets/GameConfig.json", R"({"bonusConfigs": [{"name": "firstrename"}, {"name": "vip"}]})");
+  ASSERT_TRUE(UIRewardBonus::GetBonusConfig("vip"));
+  EXPECT_EQ(UIRewardBonus::GetBonusConfig("rating"), nullptr);
+  const struct {
+    RewardBonusType type;
+    const char* shown;
+  } cases[] = {
+      {RewardBonusType::vip, "vip"}, {RewardBonusType::firstrename, "firstrename"}, {RewardBonusType::rating, nullptr}};
+  for (const auto& each : cases) {
+    engine::SceneObject& object = Make("Bonus");
+    object.SetActive(false);
+    auto& detail = object.AddComponent<orvix::UIRewardDetail>();
+    object.AddComponent<UIRewardBonus>().type = each.type;
+    object.SetActive(true);
+    BonusConfig* expected = each.shown ? UIRewardBonus::GetBonusConfig(each.shown) : nullptr;
+    EXPECT_EQ(detail.GetRewardDetail(), expected ? expected->rewardDetail : nullptr) << static_cast<int>(each.type);
   }
 }
 
