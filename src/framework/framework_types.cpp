@@ -33,6 +33,7 @@
 #include "framework/player/tutorial/tutorial_types.h"
 #include "framework/startup/startup_types.h"
 #include "framework/tracking/tracking_types.h"
+#include "framework/tutorial/instruction/instruction_types.h"
 #include "framework/tutorial/tutorial_types.h"
 #include "framework/ui/badges/badges_types.h"
 #include "framework/ui/controls/controls_types.h"
@@ -89,6 +90,7 @@ void RegisterFrameworkTypes() {
   RegisterUIBadgesTypes();
   RegisterTutorialTypes();
   RegisterControlsTypes();
+  RegisterInstructionTypes();
   RegisterUIPricesTypes();
   RegisterUIRewardsTypes();
   RegisterCountdownTypes();

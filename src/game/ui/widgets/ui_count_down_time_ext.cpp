@@ -2,27 +2,11 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
 
+#include "game/ui/widgets/count_down_seconds.h"
+
 namespace game {
-namespace {
-
-constexpr std::int64_t kSecondsPerHour = 3600;
-constexpr std::int64_t kSecondsPerDay = 24 * kSecondsPerHour;
-// Ten thousand years: beyond it the count-down saturates.
-constexpr double kLongestSeconds = 3.2e11;
-
-// Whole seconds of a time span taken to the nearest millisecond (halves away from zero), as its components count.
-std::int64_t WholeSeconds(double seconds) {
-  if (!(seconds > 0)) return 0;
-  double milliseconds = std::round(std::min(seconds, kLongestSeconds) * 1000.0);
-  return static_cast<std::int64_t>(milliseconds) / 1000;
-}
-
-}  // namespace
-
 void UICountDownTimeExt::Reflect(engine::TypeInfo<UICountDownTimeExt>& type) {
   type.Base<orvix::UICountDownTime>().Field("setDayFormat", &UICountDownTimeExt::setDayFormat);
 }
