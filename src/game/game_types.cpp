@@ -1,5 +1,6 @@
 #include "game/game_types.h"
 
+#include "game/ads/ads_types.h"
 #include "game/level/audio/audio_types.h"
 #include "game/level/config/config_types.h"
 #include "game/level/effects/effects_types.h"
@@ -15,6 +16,7 @@
 namespace game {
 
 void RegisterGameTypes() {
+  RegisterAdsTypes();
   RegisterAudioTypes();
   RegisterConfigTypes();
   RegisterEffectsTypes();

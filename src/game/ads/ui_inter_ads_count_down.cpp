@@ -1,0 +1,21 @@
+#include "game/ads/ui_inter_ads_count_down.h"
+
+#include <array>
+#include <charconv>
+
+namespace game {
+
+void UIInterAdsCountDown::Reflect(engine::TypeInfo<UIInterAdsCountDown>& type) {
+  type.Base<orvix::UICountDownTime>().Field("Text", &UIInterAdsCountDown::Text);
+}
+
+std::string UIInterAdsCountDown::ToTimeFormat(float time) { return HourFormat(time); }
+
+std::string UIInterAdsCountDown::HourFormat(double seconds) const {
+  std::array<char, 32> digits{};
+  auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), seconds, std::chars_format::fixed, 0);
+  std::string number = error == std::errc() ? std::string(digits.data(), end) : std::string("0");
+  return Text + number + "s";
+}
+
+}  // namespace game
