@@ -25,9 +25,10 @@ void RegisterGameTypes() {
   RegisterHudTypes();
   RegisterPlayTypes();
   RegisterProfileTypes();
-  RegisterShopsTypes();
   RegisterAdaptTypes();
   RegisterPopupsTypes();
+  // After the popups: the coin shop derives the game's popup base.
+  RegisterShopsTypes();
   RegisterViewsTypes();
   RegisterStateTypes();
   RegisterHelpersTypes();

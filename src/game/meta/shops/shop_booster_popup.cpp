@@ -14,14 +14,13 @@
 #include "game/level/config/game_defines.h"
 #include "game/level/play/game_broker.h"
 #include "game/level/play/game_manager.h"
+#include "game/meta/shops/coin_price_color.h"
+#include "game/meta/shops/shop_coin_popup.h"
 #include "game/state/currency_facade.h"
 #include "game/state/set_health_protect.h"
 
 namespace game {
 namespace {
-
-constexpr engine::Color kAffordable{1, 1, 1, 1};
-constexpr engine::Color kTooDear{1, 0, 0, 1};
 
 // The remote keys of a booster's pack price and size, with the tuning's defaults.
 struct PackKeys {
@@ -135,7 +134,7 @@ void ShopBoosterPopup::ShowOffer() {
 }
 
 void ShopBoosterPopup::RefreshCostColor() {
-  if (costText) costText->color = Coin::Value() >= costValue ? kAffordable : kTooDear;
+  if (costText) PaintCoinPrice(*costText, costValue);
 }
 
 void ShopBoosterPopup::Start() {
@@ -158,7 +157,7 @@ void ShopBoosterPopup::OnNotify(orvix::IObservable&, std::span<const std::string
 void ShopBoosterPopup::BuyButtonClick() {
   if (soldOut_) return;
   if (Coin::Value() < costValue) {
-    // The coin shop (ShopCoinPopup::Show(true)) opens here once it is part of the game; the popup stays open.
+    ShopCoinPopup::Show(true);
     return;
   }
   Coin::AddValue(-costValue, true);
