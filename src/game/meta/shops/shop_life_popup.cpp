@@ -25,12 +25,10 @@ engine::Handle<ShopLifePopup>& Instance() {
 }
 
 // A full set of lives: the regrowth ceiling for lives that grow back over time, else the currency's ceiling.
-double FullLives(orvix::Currency& life) { return life.GrowOverTime() ? life.GrowMaxValue() : life.MaxValue(); }
-
 void RefillLives() {
   std::shared_ptr<orvix::Currency> life = Life::GetCurrency();
   if (!life) return;
-  double missing = FullLives(*life) - life->Value();
+  double missing = life->MaxValue() - life->Value();
   if (missing > 0) life->AddValue(missing, true, orvix::UnitApplyType::Single);
 }
 
