@@ -24,7 +24,7 @@ engine::Handle<ShopLifePopup>& Instance() {
   return instance.Get();
 }
 
-// A full set of lives: the regrowth ceiling for lives that grow back over time, else the currency's ceiling.
+// Tops lives up to the currency's ceiling.
 void RefillLives() {
   std::shared_ptr<orvix::Currency> life = Life::GetCurrency();
   if (!life) return;
