@@ -8,6 +8,7 @@
 #include "game/level/play/play_types.h"
 #include "game/screens/adapt/adapt_types.h"
 #include "game/screens/popups/popups_types.h"
+#include "game/screens/results/results_types.h"
 #include "game/screens/views/views_types.h"
 #include "game/state/state_types.h"
 #include "game/ui/helpers/helpers_types.h"
@@ -24,6 +25,7 @@ void RegisterGameTypes() {
   RegisterPlayTypes();
   RegisterAdaptTypes();
   RegisterPopupsTypes();
+  RegisterResultsTypes();
   RegisterViewsTypes();
   RegisterStateTypes();
   RegisterHelpersTypes();

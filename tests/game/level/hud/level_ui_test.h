@@ -42,7 +42,10 @@ class LevelUiTest : public GameTest {
         {"type": "PopupRegistry", "popups": [{"name": "LevelFailed", "template": "popups/level_failed"},
                                              {"name": "LevelEnd", "template": "popups/level_end"},
                                              {"name": "Pause", "template": "popups/pause"},
-                                             {"name": "LevelParticle", "template": "popups/level_particle"}]}],
+                                             {"name": "LevelParticle", "template": "popups/level_particle"},
+                                             {"name": "LevelPlay", "template": "results/level_play"},
+                                             {"name": "DailyPuzzlePlay", "template": "results/daily_puzzle_play"},
+                                             {"name": "Loading", "template": "results/loading"}]}],
        "children": [{"name": "InGameView", "template": "level_ui/in_game_view"}]},
       {"name": "Level", "components": [{"type": "GameManager"}]}]})");
     ASSERT_TRUE(engine::scene::LoadScene("level_ui"));
