@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/canvas/rect_transform.h"
 #include "engine/core/wait.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_object.h"
@@ -155,25 +156,41 @@ void ChestPopup::BookReward(std::size_t index) {
 
 engine::Routine ChestPopup::LandRewards() {
   for (std::size_t i = 0; i < currentRewards.size(); ++i) {
-    if (slot && groupChest) {
-      engine::SceneObject& copy = engine::scene::Clone(slot->Owner(), groupChest.Get());
-      copy.SetActive(true);
-      if (auto* filled = copy.GetComponent<UIChestRewardSlot>()) {
-        filled->SetData(currentRewards[i].first, currentRewards[i].second);
-      }
-      engine::Handle<engine::SceneObject> landing(copy);
-      copy.SetLocalScale(glm::vec3(0));
-      engine::tween::Scale(landing, 1.f, kSlotSeconds);
-      if (i < rewardNodes.size() && rewardNodes[i]) {
-        engine::Handle<engine::SceneObject> container = rewardContainer;
-        engine::tween::Move(landing, rewardNodes[i]->Position(), kSlotSeconds).OnComplete([landing, container] {
-          if (landing && container) landing->SetParent(container.Get(), true);
-        });
-      }
-    }
+    if (slot && groupChest) FlySlot(i);
     BookReward(i);
     co_await engine::Seconds(kSlotSeconds);
   }
+}
+
+// A slot grows out of the chest and flies to its place; the layout places rectangles by their anchored
+// position, so that is what moves.
+void ChestPopup::FlySlot(std::size_t index) {
+  engine::SceneObject& copy = engine::scene::Clone(slot->Owner(), groupChest.Get());
+  copy.SetActive(true);
+  if (auto* filled = copy.GetComponent<UIChestRewardSlot>()) {
+    filled->SetData(currentRewards[index].first, currentRewards[index].second);
+  }
+  auto* rect = copy.GetComponent<engine::RectTransform>();
+  if (rect) rect->SetAnchoredPosition({0, 0});
+  engine::Handle<engine::SceneObject> landing(copy);
+  copy.SetLocalScale(glm::vec3(0));
+  engine::tween::Scale(landing, 1.f, kSlotSeconds);
+  if (!rect || index >= rewardNodes.size() || !rewardNodes[index]) return;
+  const glm::vec3 place = rewardNodes[index]->Position();
+  const glm::vec2 target(groupChest->InverseTransformPoint(place));
+  engine::Handle<engine::RectTransform> moving(*rect);
+  engine::Handle<engine::SceneObject> container = rewardContainer;
+  engine::tween::Float(
+      [moving, target](float t) {
+        if (moving) moving->SetAnchoredPosition(target * t);
+      },
+      0.f, 1.f, kSlotSeconds)
+      .SetTarget(copy)
+      .OnComplete([moving, container, place] {
+        if (!moving || !container) return;
+        moving->Owner().SetParent(container.Get(), false);
+        moving->SetAnchoredPosition(glm::vec2(container->InverseTransformPoint(place)));
+      });
 }
 
 void ChestPopup::Close() { Hide(); }

@@ -64,6 +64,7 @@ class ChestPopup : public orvix::BasePopup {
   // Draws the contents the first time it is asked, at the opening or at a close that comes before it.
   void DrawRewards();
   void BookReward(std::size_t index);
+  void FlySlot(std::size_t index);
   void Close();
 
   bool drawn_ = false;
