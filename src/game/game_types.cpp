@@ -10,6 +10,7 @@
 #include "game/meta/shops/shops_types.h"
 #include "game/screens/adapt/adapt_types.h"
 #include "game/screens/popups/popups_types.h"
+#include "game/screens/results/results_types.h"
 #include "game/screens/views/views_types.h"
 #include "game/state/state_types.h"
 #include "game/ui/helpers/helpers_types.h"
@@ -29,6 +30,7 @@ void RegisterGameTypes() {
   RegisterPopupsTypes();
   // After the popups: the coin shop derives the game's popup base.
   RegisterShopsTypes();
+  RegisterResultsTypes();
   RegisterViewsTypes();
   RegisterStateTypes();
   RegisterHelpersTypes();

@@ -9,6 +9,7 @@
 #include "engine/scene_render/scene_camera.h"
 #include "engine/tween/tweens.h"
 #include "engine/tween/value_tweens.h"
+#include "game/ads/ads_level_handler.h"
 #include "game/level/effects/match_animation.h"
 #include "game/level/effects/show_effect_controller.h"
 #include "game/level/play/game_broker.h"
@@ -17,6 +18,7 @@
 #include "game/level/play/item_pool.h"
 #include "game/screens/popups/level_failed_popup.h"
 #include "game/screens/popups/pause_popup.h"
+#include "game/screens/results/level_reward_popup.h"
 
 namespace game {
 
@@ -123,12 +125,15 @@ void GameManager::AddBonusTime() {
 void GameManager::EndGame() { GameBroker::Notify({"EndGame"}); }
 
 void GameManager::RunEndSequence() {
-  // The interstitial, the car race and the new-tile progress come before the reward; without them the reward
-  // comes at once.
-  ShowLevelReward();
+  // Whatever the interstitial answers, the result chain goes on; the car race and the new-tile progress come
+  // before the reward once they exist.
+  engine::Handle<GameManager> self(*this);
+  AdsLevelHandler::CheckInterstitialAds("end", [self](bool) {
+    if (self) self->ShowLevelReward();
+  });
 }
 
-void GameManager::ShowLevelReward() { onLevelReward.Raise(star); }
+void GameManager::ShowLevelReward() { LevelRewardPopup::Show(star); }
 
 glm::vec3 GameManager::ToScreenPoint(glm::vec3 world) const {
   engine::SceneCamera* camera = mainCamera ? mainCamera.Get() : engine::SceneCamera::Main();

@@ -121,9 +121,6 @@ class GameManager : public engine::Component, public orvix::IObservable {
   std::vector<int> breakAdsCountSeqment;
   std::string keyNotifi = "DoVibrate";
 
-  // Where the level-reward popup takes over once a won level has finished, with the level's stars.
-  engine::Event<int> onLevelReward;
-
  private:
   void ReadRemoteLists();
   // Where a level is being built: the hidden items placed and the tutorial points used.

@@ -4,6 +4,7 @@
 #include "engine/surfaces/popups.h"
 #include "engine/tween/transform_tweens.h"
 #include "framework/startup/remote_config/remote_config.h"
+#include "game/ads/ads_level_handler.h"
 #include "game/level/config/daily_puzzle_define.h"
 #include "game/level/config/game_config.h"
 #include "game/level/config/game_defines.h"
@@ -12,6 +13,9 @@
 #include "game/level/hud/ui_lose_fortune.h"
 #include "game/meta/shops/shop_coin_popup.h"
 #include "game/screens/popups/level_popup_steps.h"
+#include "game/screens/results/daily_puzzle_play_popup.h"
+#include "game/screens/results/level_play_popup.h"
+#include "game/screens/results/loading_popup.h"
 #include "game/screens/views/main_view.h"
 #include "game/state/currency_facade.h"
 #include "game/state/play_mode.h"
@@ -140,13 +144,17 @@ void LevelEndPopup::OnHomeClick() {
   if (levelEndType == LevelEndType::Fail) {
     // Only a retry reports the lost level; a quit from the settings reports nothing.
     UserTrackingController::UserTrackingFail(daily ? PlayMode::DailyPuzzle : PlayMode::Normal, 0);
-    // The level is offered again from the level-start popups once they exist.
+    if (daily) {
+      DailyPuzzlePlayPopup::Show(false, true);
+    } else {
+      LevelPlayPopup::Show(false, true);
+    }
     return;
   }
   if (levelEndType == LevelEndType::Quit) {
-    // The interstitial check for going home comes first once the ad rules exist.
-    UserdataUpdateHandler::Ins()->SetAnimAction(0.2f);
-    // The loading popup covers the way home here once it exists.
+    AdsLevelHandler::CheckInterstitialAds("home", nullptr);
+    if (UserdataUpdateHandler* handler = UserdataUpdateHandler::Ins()) handler->SetAnimAction(0.2f);
+    LoadingPopup::Show(nullptr);
     MainView::Show();
   }
 }

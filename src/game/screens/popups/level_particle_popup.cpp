@@ -2,6 +2,7 @@
 
 #include "engine/core/wait.h"
 #include "engine/scene/scene_object.h"
+#include "game/screens/results/level_reward_popup.h"
 
 namespace game {
 
@@ -25,7 +26,7 @@ engine::Routine LevelParticlePopup::Celebrate() {
   if (animBG) animBG->SetTrigger("Play");
   co_await engine::Seconds(0.2f);
   if (animBG) animBG->Owner().SetActive(false);
-  // The level-reward popup takes the stars over from here once it exists.
+  LevelRewardPopup::Show(_star);
   Owner().SetAsLastSibling();
   co_await engine::Seconds(1);
   Hide();

@@ -8,6 +8,7 @@
 #include "framework/startup/remote_config/remote_config.h"
 #include "game/level/config/game_config.h"
 #include "game/level/config/game_defines.h"
+#include "game/screens/results/chest_popup.h"
 #include "game/state/user_save_data.h"
 
 namespace game {
@@ -66,7 +67,7 @@ void ProgressbarInvite::UpdateUI() {
 }
 
 void ProgressbarInvite::OpenChest() {
-  // The chest popup opens with the star-chest reward once that popup exists.
+  ChestPopup::Show(ChestRewardType::STAR, engine::Sequence(), 0);
   if (UserSaveData* save = UserSaveData::Ins()) save->UpdateNextStarChest();
   UpdateUI();
 }

@@ -44,7 +44,10 @@ class LevelUiTest : public GameTest {
                                              {"name": "Pause", "template": "popups/pause"},
                                              {"name": "LevelParticle", "template": "popups/level_particle"},
                                              {"name": "ShopBooster", "template": "shops/shop_booster"},
-                                             {"name": "ShopCoin", "template": "shops/shop_coin"}]}],
+                                             {"name": "ShopCoin", "template": "shops/shop_coin"},
+                                             {"name": "LevelPlay", "template": "results/level_play"},
+                                             {"name": "DailyPuzzlePlay", "template": "results/daily_puzzle_play"},
+                                             {"name": "Loading", "template": "results/loading"}]}],
        "children": [{"name": "InGameView", "template": "level_ui/in_game_view"}]},
       {"name": "Level", "components": [{"type": "GameManager"}]}]})");
     ASSERT_TRUE(engine::scene::LoadScene("level_ui"));

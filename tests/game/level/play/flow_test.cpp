@@ -3,6 +3,7 @@
 #include "game/level/play/code_utility.h"
 #include "game/screens/popups/level_failed_popup.h"
 #include "game/screens/popups/pause_popup.h"
+#include "game/screens/results/level_reward_popup.h"
 #include "game/state/user_property.h"
 #include "level_fixture.h"
 
@@ -27,8 +28,6 @@ class FlowTest : public level_test::LevelTest {
 TEST_F(FlowTest, AWinEndsAtOnceButFinishesOnlyAfterTheLastStarFlightAndThenRewards) {
   auto laid = LayOut({1, 1, 1});
   Start();
-  int rewarded = -1;
-  Manager().onLevelReward.Add([&rewarded](int stars) { rewarded = stars; });
   level_test::ScopeCounter ended("EndGame");
   level_test::ScopeCounter finished("EndGameAndAnim");
   for (ItemController* item : laid) item->OnPointerClick(false);
@@ -43,9 +42,11 @@ TEST_F(FlowTest, AWinEndsAtOnceButFinishesOnlyAfterTheLastStarFlightAndThenRewar
   Frame();
   EXPECT_EQ(finished.count, 1);
   Settle(2.9f);
-  EXPECT_EQ(rewarded, -1);
+  EXPECT_TRUE(engine::World::Get().FindComponents<game::LevelRewardPopup>(true).empty());
   Settle(0.2f);
-  EXPECT_EQ(rewarded, 4);
+  auto rewards = engine::World::Get().FindComponents<game::LevelRewardPopup>(true);
+  ASSERT_EQ(rewards.size(), 1u) << "with no ad to show the reward comes at once";
+  EXPECT_EQ(rewards[0]->star, 4);
 }
 
 TEST_F(FlowTest, ResumeStartsNothingBeforeTheStartTapAndNothingAfterAWin) {

@@ -110,7 +110,8 @@ class LevelTest : public testing_support::GameTest {
       {"name": "Gravity", "components": [{"type": "PhysicsGravity", "gravity": [0, -20, 0]}]},
       {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"},
         {"type": "PopupRegistry", "popups": [{"name": "LevelFailed", "template": "popups/level_failed"},
-                                             {"name": "Pause", "template": "popups/pause"}]}]},
+                                             {"name": "Pause", "template": "popups/pause"},
+                                             {"name": "LevelReward", "template": "results/level_reward"}]}]},
       {"name": "Basket", "position": [0, 0, 1.5],
        "components": [{"type": "BasketSetEdge", "topEdge": "Top", "botEdge": "Bottom", "leftEdge": "Left",
                        "rightEdge": "Right"}],
@@ -144,7 +145,8 @@ class LevelTest : public testing_support::GameTest {
     mixer.AddGroup("SFX");
     mixer.ExposeParameter(game::MixerController::kSfxVolume, "SFX");
     engine::SoundDatabase sfx;
-    for (const char* name : {"tap_object", "match3", "returnToStack", "popup_open", "popup_close", "lose", "button"}) {
+    for (const char* name :
+         {"tap_object", "match3", "returnToStack", "popup_open", "popup_close", "lose", "button", "win"}) {
       sfx.Add(name, {.clips = {audio_test::MakeClip(0.2)}, .group = "SFX"});
     }
     sfx.Add("MagicAppear", {.clips = {audio_test::MakeClip(3)}, .group = "SFX"});

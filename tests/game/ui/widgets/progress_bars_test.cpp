@@ -5,9 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_system.h"
+#include "engine/audio/audio_test_clips.h"
+#include "engine/audio/sound_database.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
+#include "engine/runtime/services.h"
+#include "engine/scene/scene_loader.h"
+#include "engine/scene/world.h"
+#include "game/level/audio/sound_manager.h"
+#include "game/screens/results/chest_popup.h"
 #include "game/state/user_save_data.h"
 #include "game/ui/widgets/progressbar_ext.h"
 #include "game/ui/widgets/progressbar_invite.h"
@@ -146,6 +154,14 @@ class StarChestBarTest : public ProgressBarsTest {
  protected:
   void SetUp() override {
     ProgressBarsTest::SetUp();
+    // Opening the chest shows the chest popup.
+    WriteContent("scenes/star_chest_bar.json", R"({"objects": [{"name": "Canvas", "components": [
+      {"type": "RectTransform"}, {"type": "Canvas"},
+      {"type": "PopupRegistry", "popups": [{"name": "Chest", "template": "results/chest"}]}]}]})");
+    ASSERT_TRUE(engine::scene::LoadScene("star_chest_bar"));
+    engine::SoundDatabase sfx;
+    for (const char* name : {"popup_open", "popup_close"}) sfx.Add(name, {.clips = {audio_test::MakeClip(0.2)}});
+    engine::Audio().AddDatabase(game::SoundManager::kSfxDatabase, std::move(sfx));
     engine::SceneObject& root = Make("StarChest");
     bar_ = &root.AddComponent<ProgressbarInvite>();
     engine::SceneObject& mask = Make("Mask", &root);
@@ -172,6 +188,7 @@ TEST_F(StarChestBarTest, AFullChestShakesAndOpeningItEmptiesTheBar) {
   EXPECT_GT(std::abs(bar_->chest->LocalEulerAngles().z), 0.5f) << "shaking";
 
   bar_->button->Click();
+  EXPECT_EQ(engine::World::Get().FindComponents<ChestPopup>(true).size(), 1u);
   EXPECT_EQ(UserSaveData::Ins()->star, 0);
   EXPECT_EQ(bar_->progressText->GetText(), "0/10");
   EXPECT_FLOAT_EQ(bar_->barMask->AnchoredPosition().x, -300);

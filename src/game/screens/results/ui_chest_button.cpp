@@ -1,0 +1,89 @@
+#include "game/screens/results/ui_chest_button.h"
+
+#include <algorithm>
+
+#include "engine/scene/scene_object.h"
+#include "engine/tween/transform_tweens.h"
+#include "framework/startup/remote_config/remote_config.h"
+#include "game/level/config/game_config.h"
+#include "game/level/config/game_defines.h"
+#include "game/screens/results/chest_popup.h"
+
+namespace game {
+namespace {
+
+constexpr glm::vec3 kWobblePunch{0, 0, 20};
+constexpr float kWobbleSeconds = 1;
+constexpr int kWobbleVibrato = 5;
+constexpr float kWobbleElasticity = 1;
+
+}  // namespace
+
+int StarChestThreshold() {
+  const GameConfig* config = GameConfig::Ins();
+  return orvix::RemoteConfig::GetInt(RemoteDefine::kStarChestThreshold, config ? config->starChestAmount : 0);
+}
+
+void UIChestButton::Reflect(engine::TypeInfo<UIChestButton>& type) {
+  type.Base<engine::Component>()
+      .Field("button", &UIChestButton::button)
+      .Field("barMask", &UIChestButton::barMask)
+      .Field("progressText", &UIChestButton::progressText)
+      .Field("claimNote", &UIChestButton::claimNote)
+      .Field("chest", &UIChestButton::chest)
+      .Method("UpdateUI", &UIChestButton::UpdateUI)
+      .Method("OpenChest", &UIChestButton::OpenChest);
+}
+
+void UIChestButton::Start() {
+  if (button) button->onClick.Add([this] { OpenChest(); }, this);
+}
+
+void UIChestButton::OnEnable() { UpdateUI(); }
+
+void UIChestButton::OnDisable() { chestTween.Pause(); }
+
+void UIChestButton::UpdateUI() {
+  if (progressText) progressText->SetText(ProgressText());
+  if (barMask) {
+    glm::vec2 position = barMask->AnchoredPosition();
+    position.x = -(1 - std::min(Fraction(), 1.f)) * barMask->Rect().size.x;
+    barMask->SetAnchoredPosition(position);
+  }
+  const bool ready = Ready();
+  if (button) button->interactable = ready;
+  if (claimNote) claimNote->SetActive(ready);
+  if (ready) {
+    Wobble();
+  } else {
+    StopWobble();
+  }
+}
+
+void UIChestButton::Wobble() {
+  if (chestTween) {
+    chestTween.Play();
+    return;
+  }
+  if (!chest) return;
+  chestTween = engine::tween::PunchRotation(chest, kWobblePunch, kWobbleSeconds, kWobbleVibrato, kWobbleElasticity)
+                   .SetLoops(engine::kEndlessLoops);
+}
+
+void UIChestButton::StopWobble() {
+  if (!chestTween) return;
+  chestTween.Kill();
+  chestTween = {};
+  if (!chest) return;
+  glm::vec3 angles = chest->LocalEulerAngles();
+  chest->SetLocalEulerAngles(glm::vec3(0, angles.y, 0));
+}
+
+void UIChestButton::OpenChest() {
+  if (!Ready()) return;
+  ChestPopup::Show(Kind(), engine::Sequence(), 0);
+  BookOpening();
+  UpdateUI();
+}
+
+}  // namespace game

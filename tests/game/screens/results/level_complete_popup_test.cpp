@@ -1,0 +1,92 @@
+#include "game/screens/results/level_complete_popup.h"
+
+#include <gtest/gtest.h>
+
+#include "game/level/config/daily_puzzle_define.h"
+#include "game/screens/results/chest_popup.h"
+#include "game/screens/results/level_play_popup.h"
+#include "game/state/user_property.h"
+#include "results_fixture.h"
+
+namespace game {
+namespace {
+
+class LevelCompletePopupTest : public results_test::ResultsTest {
+ protected:
+  void SetUp() override {
+    ResultsTest::SetUp();
+    WriteContent("GameAssets/GameConfig.json", R"({"winCoinAmount": 20, "winDecorAmount": 1, "starChestAmount": 10,
+      "levelChestStamp": 5, "levelChestCoin": 50, "starChestCoin": 100, "threshHoldCont": 3,
+      "missionPassUnlockLevel": -1,
+      "chestConfigs": [{"id": 2, "randomChestType": "Booster", "rewardDetail": {"id": 7,
+        "currencies": [{"contentId": 1004, "amount": {"min": 1, "max": 1}}]}}]})");
+    LoadScene();
+    DailyPuzzleDefine::SetDPMode(false);
+    UserProperty::SetProgressLevel(20);
+    UserProperty::SetUserContProgress(0);
+  }
+  // The popup after a win of `level`, the player now on the next one.
+  LevelCompletePopup& Won(int level, int starsBefore, int starsNow) {
+    UserProperty::SetLevel(level + 1);
+    Save().star = starsNow;
+    LevelCompletePopup* popup = LevelCompletePopup::Show(level, starsBefore);
+    Frame();
+    return *popup;
+  }
+  static bool Popped(const engine::Handle<engine::Button>& button) {
+    return button && button->Owner().ActiveSelf() && button->Owner().LocalScale().x > 0.99f;
+  }
+};
+
+TEST_F(LevelCompletePopupTest, TheFifthWinOpensTheLevelChestAndTheSequenceWaitsForIt) {
+  Save().nextLevelChest = 5;
+  LevelCompletePopup& popup = Won(5, 0, 2);
+  EXPECT_EQ(UserProperty::ProgressLevel().AsInt(), 21);
+  EXPECT_EQ(UserProperty::curFortuneStreak().AsInt(), 1);
+  Seconds(3);
+  ASSERT_EQ(Open<ChestPopup>(), 1);
+  EXPECT_EQ(All<ChestPopup>()[0]->chestRewardType, ChestRewardType::LEVEL);
+  EXPECT_EQ(Save().nextLevelChest, 10);
+  Seconds(5);
+  EXPECT_FALSE(Popped(popup.homeButton)) << "held while the chest is open";
+  All<ChestPopup>()[0]->Hide();
+  Seconds(5);
+  EXPECT_EQ(Open<ChestPopup>(), 0) << "no star chest at 2 of 10";
+  EXPECT_TRUE(Popped(popup.homeButton));
+  EXPECT_TRUE(popup.continueButton->Owner().ActiveSelf());
+}
+
+TEST_F(LevelCompletePopupTest, AFourthWinOpensNoChestAndAFullStarBarOpensTheStarChest) {
+  Save().nextLevelChest = 5;
+  Won(4, 6, 10);
+  Seconds(4);
+  ASSERT_EQ(Open<ChestPopup>(), 1);
+  EXPECT_EQ(All<ChestPopup>()[0]->chestRewardType, ChestRewardType::STAR);
+  EXPECT_EQ(Save().star, 0);
+  EXPECT_EQ(Save().nextLevelChest, 5);
+}
+
+TEST_F(LevelCompletePopupTest, AtTheWinStreakThresholdOnlyHomeIsOffered) {
+  UserProperty::SetUserContProgress(2);
+  Save().nextLevelChest = 50;
+  LevelCompletePopup& popup = Won(12, 0, 1);
+  EXPECT_EQ(UserProperty::userContProgress().AsInt(), 3);
+  Seconds(8);
+  EXPECT_TRUE(Popped(popup.homeButton));
+  EXPECT_EQ(popup.animatorContinueButton->Owner().LocalScale().x, 0) << "the continue button never pops in";
+}
+
+TEST_F(LevelCompletePopupTest, ContinueOffersTheNextLevelOnceHoweverOftenItIsTapped) {
+  Save().nextLevelChest = 50;
+  LevelCompletePopup& popup = Won(12, 0, 1);
+  Seconds(8);
+  popup.ContinueButtonBtnClick();
+  popup.ContinueButtonBtnClick();
+  popup.HomeBtnClick();
+  Seconds(0.5f);
+  EXPECT_EQ(Open<LevelPlayPopup>(), 1);
+  EXPECT_EQ(Open<LevelCompletePopup>(), 0);
+}
+
+}  // namespace
+}  // namespace game
