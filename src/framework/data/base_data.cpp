@@ -1,6 +1,7 @@
 #include "framework/data/base_data.h"
 
 #include <limits>
+#include <random>
 #include <stdexcept>
 #include <typeindex>
 
@@ -16,7 +17,21 @@ void BaseData::Reflect(engine::TypeInfo<BaseData>& type) {
 
 BaseData::BaseData(std::string name) : id(NewRecordId()), name(std::move(name)) {}
 
-int NewRecordId() { return engine::random::Range(0, std::numeric_limits<int>::max()); }
+namespace {
+
+// Record ids have a generator of their own, seeded from the device once a process: making records (loading
+// content, new bundles) must not move the game's seeded sequence, and two launches must not repeat their ids.
+engine::RandomStream& RecordIds() {
+  static engine::RandomStream stream([] {
+    std::random_device device;
+    return (std::uint64_t{device()} << 32) | device();
+  }());
+  return stream;
+}
+
+}  // namespace
+
+int NewRecordId() { return RecordIds().Range(0, std::numeric_limits<int>::max()); }
 
 std::shared_ptr<BaseData> BaseData::Clone() const {
   const engine::TypeDesc* type = engine::types::Find(std::type_index(typeid(*this)));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/core/random.h"
 #include "framework/framework_test.h"
 
@@ -99,17 +101,16 @@ TEST(PropertyDefinition, OnlyTextAttributesOtherThanTheUserIdOfferTheSyncSwitch)
   }
 }
 
-TEST(PropertyDefinition, ANewEntryDrawsItsFiveIdsInKindOrder) {
+TEST(PropertyDefinition, ANewEntryDrawsFiveIdsAndNothingFromTheGamesSequence) {
   engine::random::Seed(11);
-  std::vector<int> expected;
-  for (int i = 0; i < 5; ++i) expected.push_back(NewRecordId());
+  const std::uint32_t expected = engine::random::NextUInt();
   engine::random::Seed(11);
   PropertyDefinition property;
+  EXPECT_EQ(engine::random::NextUInt(), expected) << "record ids have a generator of their own";
   EXPECT_EQ(property.type, PropertyType::Stat);
-  EXPECT_EQ(
-      (std::vector<int>{property.statDefinition->id, property.attributeDefinition->id, property.referenceDefinition->id,
-                        property.assetReferenceDefinition->id, property.enumPropertyDefinition->id}),
-      expected);
+  std::set<int> ids{property.statDefinition->id, property.attributeDefinition->id, property.referenceDefinition->id,
+                    property.assetReferenceDefinition->id, property.enumPropertyDefinition->id};
+  EXPECT_EQ(ids.size(), 5u);
 
   // Wrapping a definition leaves the other slots empty, drawing nothing.
   PropertyDefinition wrapped(std::make_shared<ReferenceDefinition>());

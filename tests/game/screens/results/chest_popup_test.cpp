@@ -114,6 +114,7 @@ TEST_F(ChestPopupTest, AChestClosedWhileItsRewardsFlyBooksTheRestOnce) {
 
 TEST_F(ChestPopupTest, GivenRewardsAreBookedByTheirKindAndABonusChestCollectsOnClose) {
   Load(false);
+  Life::SetValue(2);  // below full, so the granted life shows
   const double lives = Life::Value();
   const int offers = UserProperty::SpecialOfferCount().AsInt();
   UserProperty::SetUserDecor(3);  // an earlier win's pending decor
