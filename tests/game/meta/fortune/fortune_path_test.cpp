@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/random.h"
 #include "engine/core/value.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_object.h"
@@ -276,6 +277,14 @@ TEST_F(FortunePathTest, PlayingFromThePathNeedsALifeUnlessUnlimitedLivesRun) {
     Record().healthProtectTime->localTime = Now().AddSeconds(lives.protectSeconds);
     EXPECT_EQ(FortunePathPopup::NeedsLives(), lives.needs) << lives.lives << " " << lives.protectSeconds;
   }
+}
+
+TEST_F(FortunePathTest, LoadingTheChestsDrawsNothingFromTheGamesGenerator) {
+  engine::random::Seed(11);
+  const std::uint32_t expected = engine::random::NextUInt();
+  engine::random::Seed(11);
+  ASSERT_EQ(GameConfig::Ins()->fortuneConfigs.size(), 5u);
+  EXPECT_EQ(engine::random::NextUInt(), expected) << "the same seed must build the same levels with or without chests";
 }
 
 TEST_F(FortunePathTest, ANewPlayerStartsOnTheShippedPathOfFourChests) {
