@@ -6,8 +6,10 @@
 #include "game/level/effects/effects_types.h"
 #include "game/level/hud/hud_types.h"
 #include "game/level/play/play_types.h"
+#include "game/meta/fortune/fortune_types.h"
 #include "game/meta/profile/profile_types.h"
 #include "game/meta/shops/shops_types.h"
+#include "game/meta/tiles/tiles_types.h"
 #include "game/screens/adapt/adapt_types.h"
 #include "game/screens/popups/popups_types.h"
 #include "game/screens/results/results_types.h"
@@ -35,6 +37,9 @@ void RegisterGameTypes() {
   RegisterStateTypes();
   RegisterHelpersTypes();
   RegisterWidgetsTypes();
+  // After the popup and widget bases they derive from.
+  RegisterFortuneTypes();
+  RegisterTilesTypes();
 }
 
 }  // namespace game

@@ -9,9 +9,9 @@
 #include "framework/tracking/tracking_manager.h"
 #include "game/level/config/game_config.h"
 #include "game/level/config/game_defines.h"
+#include "game/meta/fortune/ui_fortune_time.h"
 #include "game/state/currency_facade.h"
 #include "game/state/grow_time_handler.h"
-#include "game/state/ui_fortune_time.h"
 #include "game/state/user_property.h"
 #include "game/state/userdata_update_handler.h"
 

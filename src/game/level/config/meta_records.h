@@ -22,8 +22,9 @@ class FortunePathConfig : public orvix::BaseData {
   static void Reflect(engine::TypeInfo<FortunePathConfig>& type);
 
   int fortuneId = 0;
-  std::shared_ptr<orvix::RewardDetail> baseReward = orvix::NewRewardDetail();
-  std::shared_ptr<orvix::RewardDetail> firstReward = orvix::NewRewardDetail();
+  // Made without a record id drawn from the game's generator: loading the chests must not change the levels.
+  std::shared_ptr<orvix::RewardDetail> baseReward = std::make_shared<orvix::RewardDetail>();
+  std::shared_ptr<orvix::RewardDetail> firstReward = std::make_shared<orvix::RewardDetail>();
 };
 
 class AvatarElement : public orvix::BaseData {

@@ -403,7 +403,8 @@ TEST_F(UserDataCloudTest, ANewDocumentGetsACodeTheLiveLoginDaysAndTheSynchronise
   EXPECT_EQ(stored["Stats"].AsObject().size(), 36u);
   EXPECT_EQ(stored["Stats"][std::to_string(kCurFortuneStreak)], Value(4.0));
   EXPECT_EQ(stored["Stats"][std::to_string(kLoadingDuration)], Value(5.0));
-  EXPECT_EQ(stored["Attributes"], ParseJson(R"({"1321807386": "", "596433625": "English", "2081908033": ""})"))
+  EXPECT_EQ(stored["Attributes"],
+            ParseJson(R"({"1321807386": "New Player", "596433625": "English", "2081908033": ""})"))
       << "the user id is not synchronised";
 
   // Play goes on: each writer queues its path, a new day queues the count.

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// The fortune path's classes.
+void RegisterFortuneTypes();
+
+}  // namespace game
