@@ -6,6 +6,7 @@
 #include "game/level/effects/effects_types.h"
 #include "game/level/hud/hud_types.h"
 #include "game/level/play/play_types.h"
+#include "game/meta/settings/settings_types.h"
 #include "game/screens/adapt/adapt_types.h"
 #include "game/screens/popups/popups_types.h"
 #include "game/screens/views/views_types.h"
@@ -28,6 +29,8 @@ void RegisterGameTypes() {
   RegisterStateTypes();
   RegisterHelpersTypes();
   RegisterWidgetsTypes();
+  // Popups of the meta screens build on the screens' popup base.
+  RegisterSettingsTypes();
 }
 
 }  // namespace game
