@@ -6,6 +6,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/text.h"
+#include "engine/core/reflection.h"
 #include "engine/device/clipboard.h"
 #include "engine/device/link_opener.h"
 #include "engine/locale/localization.h"
@@ -20,6 +21,7 @@
 #include "framework/player/profile/user_data.h"
 #include "framework/startup/connectivity/internet_connection_watcher.h"
 #include "framework/startup/mixer/mixer_fader.h"
+#include "framework/ui/controls/tabs/ui_pages.h"
 #include "framework/ui/language/player_language.h"
 #include "game/level/audio/mixer_controller.h"
 #include "game/level/config/daily_puzzle_define.h"
@@ -37,6 +39,15 @@
 
 namespace game {
 namespace {
+
+// The main view's pages, telling how often a page was asked for.
+class CountingPages : public orvix::UIPages {
+ public:
+  static void Reflect(engine::TypeInfo<CountingPages>& type) { type.Base<orvix::UIPages>(); }
+  using orvix::UIPages::FocusTab;
+  void FocusTab(orvix::UITabItem*) override { ++focused; }
+  int focused = 0;
+};
 
 // The shipped settings popups over the shipped in-level view, with a level controller that holds no level.
 class SettingsPopupsTest : public testing_support::LevelUiTest {
@@ -339,6 +350,31 @@ TEST_F(SettingsPopupsTest, ALanguageButtonAppliesItsLanguageAtOnceAndTicksWhileI
   german.SetSelected(true);
   EXPECT_FALSE(german.button->interactable);
   EXPECT_TRUE(german.Selected());
+}
+
+TEST_F(SettingsPopupsTest, ClosingTheLanguageOrInvitePopupTakesAPlayerWithoutANameHome) {
+  engine::types::Register<CountingPages>("CountingPages");
+  CountingPages& pages = engine::World::Get().CreateObject("Pages").AddComponent<CountingPages>();
+  pages.SetEnabled(false);  // it has no pages to lay out; the broker still finds it
+  struct Case {
+    int named;
+    int focused;
+  };
+  for (Case c : {Case{0, 1}, Case{1, 0}}) {
+    UserProperty::SetIsFirstChangeName(c.named);
+    pages.focused = 0;
+    LanguageSelectPopup* language = LanguageSelectPopup::Show();
+    InviteFriendsPopup* invite = InviteFriendsPopup::Show();
+    Settle();
+    Tap(invite->backButton);
+    Settle();
+    EXPECT_EQ(pages.focused, c.focused) << c.named;
+    Tap(language->backButton);
+    Settle();
+    EXPECT_EQ(pages.focused, 2 * c.focused) << c.named;
+    EXPECT_TRUE(All<LanguageSelectPopup>().empty());
+    EXPECT_TRUE(All<InviteFriendsPopup>().empty());
+  }
 }
 
 }  // namespace
