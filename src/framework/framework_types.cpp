@@ -39,6 +39,7 @@
 #include "framework/ui/controls/controls_types.h"
 #include "framework/ui/countdown/countdown_types.h"
 #include "framework/ui/features/features_types.h"
+#include "framework/ui/language/language_types.h"
 #include "framework/ui/popups/popups_types.h"
 #include "framework/ui/prices/ui_prices_types.h"
 #include "framework/ui/progress/progress_types.h"
@@ -95,6 +96,7 @@ void RegisterFrameworkTypes() {
   RegisterUIRewardsTypes();
   RegisterCountdownTypes();
   RegisterUIProgressTypes();
+  RegisterLanguageTypes();
   RegisterUIWidgetsTypes();
   tracking::RegisterTrackingTypes();
   services::RegisterServicesTypes();

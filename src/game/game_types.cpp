@@ -8,6 +8,7 @@
 #include "game/level/play/play_types.h"
 #include "game/meta/fortune/fortune_types.h"
 #include "game/meta/profile/profile_types.h"
+#include "game/meta/settings/settings_types.h"
 #include "game/meta/shops/shops_types.h"
 #include "game/meta/tiles/tiles_types.h"
 #include "game/screens/adapt/adapt_types.h"
@@ -27,18 +28,18 @@ void RegisterGameTypes() {
   RegisterEffectsTypes();
   RegisterHudTypes();
   RegisterPlayTypes();
-  RegisterProfileTypes();
   RegisterAdaptTypes();
   RegisterPopupsTypes();
-  // After the popups: the coin shop derives the game's popup base.
-  RegisterShopsTypes();
-  RegisterResultsTypes();
   RegisterViewsTypes();
   RegisterStateTypes();
   RegisterHelpersTypes();
   RegisterWidgetsTypes();
-  // After the popup and widget bases they derive from.
+  // The screens' and meta features' classes derive from the popup and widget bases above.
+  RegisterResultsTypes();
   RegisterFortuneTypes();
+  RegisterProfileTypes();
+  RegisterSettingsTypes();
+  RegisterShopsTypes();
   RegisterTilesTypes();
 }
 

@@ -3,6 +3,8 @@
 #include <array>
 #include <charconv>
 
+#include "framework/foundation/text/string_ext.h"
+
 namespace game {
 
 void UIInterAdsCountDown::Reflect(engine::TypeInfo<UIInterAdsCountDown>& type) {
@@ -15,7 +17,8 @@ std::string UIInterAdsCountDown::HourFormat(double seconds) const {
   std::array<char, 32> digits{};
   auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), seconds, std::chars_format::fixed, 0);
   std::string number = error == std::errc() ? std::string(digits.data(), end) : std::string("0");
-  return Text + number + "s";
+  // The prefix may be a term, so that the count-down reads in the player's language.
+  return orvix::StringExt::ToLocalized(Text, false) + number + "s";
 }
 
 }  // namespace game
