@@ -1,8 +1,11 @@
 #include "game/meta/settings/popup_button_row.h"
 
 #include "game/level/config/daily_puzzle_define.h"
+#include "game/meta/fortune/fortune_path_popup.h"
 #include "game/meta/settings/invite_friends_popup.h"
 #include "game/meta/settings/language_select_popup.h"
+#include "game/meta/shops/no_ads_popup.h"
+#include "game/screens/results/level_complete_popup.h"
 
 namespace game {
 void PopupButtonRow::Reflect(engine::TypeInfo<PopupButtonRow>& type) {
@@ -14,26 +17,22 @@ void PopupButtonRow::Reflect(engine::TypeInfo<PopupButtonRow>& type) {
       .Method("ShowDailyLogin", &PopupButtonRow::ShowDailyLogin);
 }
 
-// Each of these opens a popup of another screen; the call goes in where the comment stands.
-void PopupButtonRow::ShowFortunePopup() {
-  // FortunePathPopup::Show();
-}
+// Each of these opens a popup of another screen.
+void PopupButtonRow::ShowFortunePopup() { FortunePathPopup::Show(); }
 
 void PopupButtonRow::ShowComplete() {
   DailyPuzzleDefine::SetDPMode(false);
-  // LevelCompletePopup::Show(1000, 5);
+  LevelCompletePopup::Show(1000, 5);
 }
 
 void PopupButtonRow::ShowLeaderboardInfo() {
-  // LeaderboardInfoPopup::Show();
+  // The leaderboard information popup opens here once the leaderboards exist.
 }
 
-void PopupButtonRow::ShowNoAds([[maybe_unused]] bool isShowPurchaseNode) {
-  // NoAdsPopup::Show(isShowPurchaseNode);
-}
+void PopupButtonRow::ShowNoAds(bool isShowPurchaseNode) { NoAdsPopup::Show(isShowPurchaseNode); }
 
 void PopupButtonRow::ShowDailyLogin() {
-  // DailyLoginPopup::Show();
+  // The daily login popup opens here once the daily login exists.
 }
 
 void UIShowPopup::Reflect(engine::TypeInfo<UIShowPopup>& type) {
@@ -43,7 +42,7 @@ void UIShowPopup::Reflect(engine::TypeInfo<UIShowPopup>& type) {
 }
 
 void UIShowPopup::ShowProfilePopup() {
-  // ProfilePopup::Show();
+  // The profile popup opens here once the player profile screen exists.
 }
 
 void UIShowPopup::ShowLanguagePopup() { LanguageSelectPopup::Show(); }

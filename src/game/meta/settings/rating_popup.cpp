@@ -1,5 +1,6 @@
 #include "game/meta/settings/rating_popup.h"
 
+#include "game/screens/results/chest_popup.h"
 #include "game/ui/widgets/ui_reward_bonus.h"
 
 namespace game {
@@ -21,8 +22,7 @@ void RatingPopup::Start() {
 
 void RatingPopup::OnOpenStore() {
   BonusConfig* bonus = UIRewardBonus::GetBonusConfig(kBonusName);
-  if (!bonus) return;
-  // The bonus chest (ChestPopup::Show with the kind BONUS and bonus->rewardDetail) opens here once chests exist.
+  if (bonus) ChestPopup::Show(ChestRewardType::BONUS, bonus->rewardDetail, engine::Sequence());
 }
 
 }  // namespace game

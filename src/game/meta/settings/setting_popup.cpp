@@ -12,6 +12,7 @@
 #include "game/meta/settings/kept_popup.h"
 #include "game/meta/settings/language_select_popup.h"
 #include "game/screens/popups/level_end_popup.h"
+#include "game/screens/results/loading_popup.h"
 #include "game/state/remote_config_manager.h"
 #include "game/state/user_property.h"
 
@@ -135,6 +136,7 @@ void SettingPopup::OnHome() {
 
 void SettingPopup::OnRestart() {
   Hide();
+  LoadingPopup::Show(nullptr);
   GameBroker::EnterLevel(true);
 }
 

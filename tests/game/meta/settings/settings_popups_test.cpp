@@ -25,6 +25,7 @@
 #include "framework/ui/language/player_language.h"
 #include "game/level/audio/mixer_controller.h"
 #include "game/level/config/daily_puzzle_define.h"
+#include "game/level/config/game_config.h"
 #include "game/level/hud/level_ui_test.h"
 #include "game/level/play/game_broker.h"
 #include "game/meta/settings/internet_popup.h"
@@ -35,6 +36,8 @@
 #include "game/meta/settings/rating_popup.h"
 #include "game/meta/settings/setting_popup.h"
 #include "game/screens/popups/level_end_popup.h"
+#include "game/screens/results/chest_popup.h"
+#include "game/screens/results/level_complete_popup.h"
 #include "game/state/user_property.h"
 
 namespace game {
@@ -63,6 +66,8 @@ class SettingsPopupsTest : public testing_support::LevelUiTest {
     for (const char* name : {"Setting", "LanguageSelect", "Rating", "InviteFriends", "Internet"}) {
       registry->popups.push_back({.name = name, .template_ = SettingsTemplate(name)});
     }
+    registry->popups.push_back({.name = "LevelComplete", .template_ = "results/level_complete"});
+    registry->popups.push_back({.name = "Chest", .template_ = "results/chest"});
     UserProperty::SetLevel(12);
     UserProperty::SetProgressLevel(11);  // the new player's introduction is over
     UserProperty::SetVip(1);
@@ -290,8 +295,11 @@ TEST_F(SettingsPopupsTest, InvitingReloadsTheBoardsAndCloses) {
   EXPECT_TRUE(All<InviteFriendsPopup>().empty());
 }
 
-TEST_F(SettingsPopupsTest, AnyRatingClosesThePopupAndOnlyAGoodOneOpensTheStoreReview) {
-  for (int stars : {5, 3}) {
+TEST_F(SettingsPopupsTest, AnyRatingClosesThePopupAndOnlyAGoodOneOpensTheStoreReviewAndTheBonusChest) {
+  auto bonus = std::make_shared<BonusConfig>();
+  bonus->name = "rating";
+  GameConfig::Ins()->bonusConfigs.push_back(bonus);
+  for (int stars : {3, 5}) {
     std::vector<std::string> opened;
     engine::SetLinkHandler([&opened](std::string_view url) { opened.emplace_back(url); });
     RatingPopup* popup = RatingPopup::Show();
@@ -301,6 +309,7 @@ TEST_F(SettingsPopupsTest, AnyRatingClosesThePopupAndOnlyAGoodOneOpensTheStoreRe
     Settle();
     EXPECT_TRUE(All<RatingPopup>().empty()) << stars;
     EXPECT_EQ(opened.size(), stars == 5 ? 1u : 0u) << stars;
+    EXPECT_EQ(engine::World::Get().FindComponent<ChestPopup>() != nullptr, stars == 5) << stars;
   }
 }
 
@@ -318,6 +327,8 @@ TEST_F(SettingsPopupsTest, TheButtonRowsOpenTheLanguageAndInvitePopups) {
   DailyPuzzleDefine::SetDPMode(true);
   home.ShowComplete();
   EXPECT_FALSE(DailyPuzzleDefine::DPMode());
+  Frame();
+  EXPECT_NE(engine::World::Get().FindComponent<LevelCompletePopup>(), nullptr) << "the level-complete popup opens";
 }
 
 TEST_F(SettingsPopupsTest, ALanguageButtonAppliesItsLanguageAtOnceAndTicksWhileItIsThePlayers) {
