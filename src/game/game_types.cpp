@@ -6,6 +6,7 @@
 #include "game/level/effects/effects_types.h"
 #include "game/level/hud/hud_types.h"
 #include "game/level/play/play_types.h"
+#include "game/level/tutorial/tutorial_types.h"
 #include "game/screens/adapt/adapt_types.h"
 #include "game/screens/popups/popups_types.h"
 #include "game/screens/views/views_types.h"
@@ -22,6 +23,7 @@ void RegisterGameTypes() {
   RegisterEffectsTypes();
   RegisterHudTypes();
   RegisterPlayTypes();
+  RegisterTutorialTypes();
   RegisterAdaptTypes();
   RegisterPopupsTypes();
   RegisterViewsTypes();
