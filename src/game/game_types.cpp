@@ -6,6 +6,7 @@
 #include "game/level/effects/effects_types.h"
 #include "game/level/hud/hud_types.h"
 #include "game/level/play/play_types.h"
+#include "game/level/tutorial/tutorial_types.h"
 #include "game/meta/fortune/fortune_types.h"
 #include "game/meta/profile/profile_types.h"
 #include "game/meta/settings/settings_types.h"
@@ -28,6 +29,7 @@ void RegisterGameTypes() {
   RegisterEffectsTypes();
   RegisterHudTypes();
   RegisterPlayTypes();
+  RegisterTutorialTypes();
   RegisterAdaptTypes();
   RegisterPopupsTypes();
   RegisterViewsTypes();

@@ -26,13 +26,26 @@ def solve(command, seed):
     return driving.run(drive, ["--scene", "level", "--seed", str(seed), "--data-dir", data], [command, "solve"])[1]
 
 
-# The lesson level, the first level of the tray lesson, a hard level and the breather after it.
+def solve_after_tray_lesson(seed):
+    """Level 3 as a new player meets it: its lesson starts with three of its tiles in the tray and holds the pile
+    until the player throws them back out."""
+    play = driving.level_session(drive, data, seed)
+    driving.start_level(play, 3)
+    play("until TutorialInstruction/Box")
+    play("tap BottomFrame/ThrowOut")
+    play("wait 1")
+    result = play("solve")
+    play.close()
+    return result
+
+
+# The lesson level (its tiles picked where the lesson points), the tray lesson's level, a hard level and the
+# breather after it.
 for number in (1, 3, 10, 11):
-    result = solve(f"level {number}", number)
+    result = solve_after_tray_lesson(number) if number == 3 else solve(f"level {number}", number)
     record = levels[number]
     check(result["won"], f"level {number} is won: {result}")
-    # The tray lesson of level 3 starts with three of its tiles in the tray.
-    picks = tiles(record) - (3 if number == 3 else 0)
+    picks = tiles(record)
     check(result["picks"] == picks, f"level {number} takes each of its {picks} tiles left once: {result}")
     check(result["seconds"] <= record["levelTime"], f"level {number} is won in its {record['levelTime']} s: {result}")
     check(result["escaped"] == 0, f"no tile of level {number} leaves the basket: {result}")

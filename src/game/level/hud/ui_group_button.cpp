@@ -8,13 +8,14 @@
 #include "game/level/hud/ui_booster_lock.h"
 #include "game/level/play/game_broker.h"
 #include "game/level/play/game_manager.h"
+#include "game/level/tutorial/tutorial_controller.h"
 #include "game/screens/views/in_game_view.h"
-#include "game/state/user_property.h"
 
 namespace game {
 namespace {
 
 constexpr float kMaskReleaseSeconds = 0.2f;
+constexpr int kTutorial1Level = 1;
 constexpr int kTutorial3Level = 3;
 
 engine::Event<>& StartHandlers() {
@@ -54,8 +55,11 @@ void UIGroupButton::PlayGame() {
   // is still dropping, a second one would run the start again.
   if (!gameManager || !gameManager->ReadyToStart() || onStart().Empty() || tapTaken_) return;
   tapTaken_ = true;
-  // Level 1 lays its pile out for its tutorial, and then starts at once without the upright turn; until the in-level
-  // tutorial exists no level is the tutorial layout, so every start turns the pile first.
+  // Level 1 lays its pile out for its lesson, upright already: it starts at once.
+  if (PlayerLevel() == kTutorial1Level && TutorialController::IsTutorialDue(Tutorial::level1)) {
+    HideInteractMask();
+    return;
+  }
   engine::Handle<UIGroupButton> self(*this);
   int entry = entry_;
   GameBroker::ResetItemsRotate([self, entry] {
@@ -65,10 +69,9 @@ void UIGroupButton::PlayGame() {
 }
 
 void UIGroupButton::HideInteractMask() {
-  // The throw-out lesson of level 3 starts on a tray that already holds three items; the lesson marks itself played
-  // when it closes.
+  // The throw-out lesson of level 3 starts on a tray that already holds three items, until it has been played.
   GameManager* gameManager = GameBroker::GetGameManager();
-  if (gameManager && PlayerLevel() == kTutorial3Level && UserProperty::IsTutorial3().AsInt() == 0) {
+  if (gameManager && PlayerLevel() == kTutorial3Level && TutorialController::IsTutorialDue(Tutorial::level3)) {
     gameManager->AddItemForTutorial3();
   }
   onStart().Raise();

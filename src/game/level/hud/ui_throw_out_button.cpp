@@ -6,6 +6,7 @@
 #include "game/level/hud/ui_booster_lock.h"
 #include "game/level/play/game_broker.h"
 #include "game/level/play/game_manager.h"
+#include "game/level/tutorial/tutorial_controller.h"
 #include "game/state/currency_facade.h"
 
 namespace game {
@@ -50,6 +51,7 @@ void UIThrowOutButton::ShowUsable(bool usable) {
 }
 
 void UIThrowOutButton::ThrowOutBtnClick() {
+  if (TutorialController* tutorial = TutorialController::Existing()) tutorial->OnCloseStep.Raise();
   if (ThrowOut::Value() <= 0) {
     OpenBoosterShop(ThrowOut::GetCurrency()->Id());
     return;

@@ -8,13 +8,12 @@
 #include "engine/physics/components/collider.h"
 #include "engine/physics/components/physics_scene.h"
 #include "engine/scene/scene_object.h"
-#include "engine/scene/world.h"
 #include "engine/scene_render/scene_camera.h"
 #include "framework/tutorial/tutorial_manager.h"
-#include "framework/tutorial/tutorial_records.h"
 #include "game/level/play/game_broker.h"
 #include "game/level/play/game_manager.h"
 #include "game/level/play/item_controller.h"
+#include "game/level/tutorial/tutorial_controller.h"
 
 namespace game {
 
@@ -23,15 +22,20 @@ namespace {
 constexpr float kCastRadius = 0.1f;
 constexpr float kCastDistance = 100;
 
-constexpr const char* kLevel1Tutorial = "Tutorial level 1";
-
-// The level-1 tutorial teaches picking with its own widgets over the pile: only other tutorials keep the finger
-// off items that lie under the canvas. Outside tutorials the canvas never stops a pick, so a tap while the start
-// mask fades out already takes a tile (the level is in play by then).
-bool OtherTutorialPlaying() {
+// While a tutorial runs its shade lies over the pile, and only its hole lets a touch through to an item: every
+// tutorial keeps the finger off items under the canvas, the picking lessons too (their instruction boxes take no
+// touches). Outside tutorials the canvas never stops a pick, so a tap while the start mask fades out already
+// takes a tile (the level is in play by then).
+bool TutorialPlaying() {
   // Looked for rather than made: a level without tutorials has none.
-  const orvix::TutorialManager* manager = engine::World::Get().FindComponent<orvix::TutorialManager>();
-  return manager && manager->IsTutorialPlaying() && manager->tutorial->name != kLevel1Tutorial;
+  const orvix::TutorialManager* manager = orvix::TutorialManager::Existing();
+  return manager && manager->IsTutorialPlaying();
+}
+
+// The tutorials other than the picking lessons keep the finger off the pile altogether.
+bool TutorialForbidsPicking() {
+  const TutorialController* tutorial = TutorialController::Existing();
+  return tutorial && tutorial->CheckClickOj();
 }
 
 }  // namespace
@@ -123,8 +127,8 @@ void GameItemClick::RayCastTarget() {
   if (!camera) return;
   const glm::vec2 screen = engine::CanvasSystem::Get().ScreenSize();
   ray = camera->ScreenPointToRay(screen, input.PointerPosition() - engine::CanvasSystem::Get().ScreenOrigin());
-  if (!manager || !manager->inGame) return;
-  if (OtherTutorialPlaying() && input.IsPointerOverCanvas()) return;
+  if (TutorialForbidsPicking() || !manager || !manager->inGame) return;
+  if (TutorialPlaying() && input.IsPointerOverCanvas()) return;
   ItemController* hitItem = nullptr;
   // Only moving bodies: the basket's floor and walls never take the pick.
   if (auto hit = engine::PhysicsScene::SphereCast(ray.origin, ray.direction, kCastDistance, kCastRadius,

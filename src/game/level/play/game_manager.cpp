@@ -16,6 +16,7 @@
 #include "game/level/play/game_item_click.h"
 #include "game/level/play/item_controller.h"
 #include "game/level/play/item_pool.h"
+#include "game/level/tutorial/tutorial_controller.h"
 #include "game/screens/popups/level_failed_popup.h"
 #include "game/screens/popups/pause_popup.h"
 #include "game/screens/results/level_reward_popup.h"
@@ -98,6 +99,7 @@ void GameManager::Play() {
 }
 
 void GameManager::Pause() {
+  if (TutorialController* tutorial = TutorialController::Existing()) tutorial->PauseTutorial();
   if (inGame && ready_) started_ = true;
   inGame = false;
   if (gameItemClick) gameItemClick->ResetStatusObj();
@@ -107,6 +109,7 @@ void GameManager::Pause() {
 void GameManager::Resume() {
   // Before the start tap the level waits for it; after a win there is nothing left to play.
   if (!started_ || won_) return;
+  if (TutorialController* tutorial = TutorialController::Existing()) tutorial->RemuseTutorial();
   GameBroker::Notify({"Resume"});
   inGame = true;
 }

@@ -8,7 +8,6 @@
 #include "engine/core/random.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tweens.h"
-#include "framework/player/tutorial/user_tutorial.h"
 #include "framework/startup/remote_config/remote_config.h"
 #include "game/level/config/daily_puzzle_define.h"
 #include "game/level/config/game_config.h"
@@ -18,6 +17,7 @@
 #include "game/level/play/game_manager.h"
 #include "game/level/play/item_controller.h"
 #include "game/level/play/item_pool.h"
+#include "game/level/tutorial/tutorial_controller.h"
 #include "game/state/currency_facade.h"
 #include "game/state/remote_config_manager.h"
 #include "game/state/user_property.h"
@@ -61,8 +61,8 @@ int DayOfPuzzle() { return DailyPuzzleDefine::Day().Day(); }
 
 int PlayerLevel() { return UserProperty::Level().AsInt(); }
 
-// The level-1 tutorial's layout needs the in-level tutorial, which is not in the game yet.
-bool IsPlayTutorial1() { return false; }
+// The first level lays its items out for its lesson until the player has played it.
+bool IsPlayTutorial1() { return TutorialController::IsTutorialDue(Tutorial::level1); }
 
 }  // namespace
 

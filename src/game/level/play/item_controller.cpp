@@ -24,6 +24,7 @@
 #include "game/level/play/game_item_click.h"
 #include "game/level/play/game_manager.h"
 #include "game/level/play/item_outline.h"
+#include "game/level/tutorial/tutorial_controller.h"
 
 namespace game {
 
@@ -216,6 +217,10 @@ void ItemController::OnClickItem(bool isClick) {
 
 void ItemController::OnPointerClick(bool auto_) {
   inBox = true;
+  if (TutorialController* tutorial = TutorialController::Existing()) {
+    tutorial->OnCloseStep.Raise();
+    tutorial->OnTutorialMatchClick.Raise();
+  }
   bodyRotateTween.Kill();
   bodyRotateTween.Reset();
   Freeze();

@@ -21,6 +21,7 @@ void DetectResolution::OnCreate() {
   // A scene that names no camera means the one on this object.
   if (!m_Camera) m_Camera = engine::Handle<engine::SceneCamera>(GetComponent<engine::SceneCamera>());
   baseSize_ = kBaseSize;
+  baseTaken_ = false;
   SetSize(baseSize_);
 }
 
@@ -32,9 +33,20 @@ void DetectResolution::OnDisable() {
   GameBroker::Unsubscribe(kCameraAnimation, GameBroker::Handler::Bind(*this, &DetectResolution::StartAnimation));
 }
 
-void DetectResolution::StartAnimation(GameManager&) { Zoom(); }
+void DetectResolution::StartAnimation(GameManager&) {
+  // By the first zoom the camera has the size of the screen's shape (a tall screen's is larger); ending on a fixed
+  // size would undo it. Later zooms, which may start beside a running one, keep that size.
+  if (!baseTaken_) {
+    if (const engine::SceneCamera* camera = m_Camera.Get()) baseSize_ = camera->orthographicSize;
+    baseTaken_ = true;
+  }
+  Zoom();
+}
 
-void DetectResolution::SetOrthoSize() { baseSize_ = kBaseSize; }
+void DetectResolution::SetOrthoSize() {
+  baseSize_ = kBaseSize;
+  baseTaken_ = true;
+}
 
 engine::Routine DetectResolution::Zoom() {
   engine::LogInfo("Start Animation Camera");

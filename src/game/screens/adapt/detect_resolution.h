@@ -10,7 +10,8 @@ namespace game {
 
 class GameManager;
 
-// The level camera's zoom in from a wider view when the first level's tutorial layout is ready.
+// The level camera's zoom in from a wider view when the first level's tutorial layout is ready. The zoom ends on the
+// size the screen's ratio adapter gave the camera: 11 only stands until then.
 class DetectResolution : public engine::Component {
  public:
   static void Reflect(engine::TypeInfo<DetectResolution>& type);
@@ -36,6 +37,8 @@ class DetectResolution : public engine::Component {
   void SetSize(float size);
 
   float baseSize_ = kBaseSize;
+  // Whether the base size has been taken from the camera, which the ratio adapter sizes after this one's creation.
+  bool baseTaken_ = false;
 };
 
 }  // namespace game

@@ -21,6 +21,7 @@
 #include "game/level/hud/ui_timer.h"
 #include "game/level/play/game_broker.h"
 #include "game/level/play/game_manager.h"
+#include "game/level/tutorial/tutorial_controller.h"
 #include "game/screens/popups/pause_popup.h"
 #include "game/state/user_property.h"
 
@@ -190,6 +191,7 @@ void InGameView::Play() {
   if (timeControl) timeControl->ResumeTimerWith(levelTime);
   if (starBoostTween) starBoostTween.Play();
   if (GameManager* gameManager = GameBroker::GetGameManager()) gameManager->inGame = true;
+  if (TutorialController* tutorial = TutorialController::Existing()) tutorial->StartTutorialIngame();
 }
 
 void InGameView::ShowPause() { PausePopup::Show(); }

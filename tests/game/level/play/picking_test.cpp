@@ -131,7 +131,7 @@ TEST_F(PickingTest, TenPicksASecondAreNeverLost) {
   EXPECT_EQ(Manager().itemBox.size(), 5u);
 }
 
-TEST_F(PickingTest, OnlyTheFirstLevelsTutorialLetsTheFingerPickUnderTheCanvas) {
+TEST_F(PickingTest, NoTutorialLetsTheFingerPickUnderTheCanvas) {
   engine::SceneObject& cover = engine::World::Get().CreateObject("Cover");
   cover.SetParent(&testing_support::Find("Canvas"), false);
   cover.AddComponent<engine::RectTransform>().Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
@@ -141,7 +141,8 @@ TEST_F(PickingTest, OnlyTheFirstLevelsTutorialLetsTheFingerPickUnderTheCanvas) {
     const char* tutorial;
     bool taken;
   };
-  const Case cases[] = {{nullptr, true}, {"Tutorial level 1", true}, {"Tutorial level 2", false}};
+  // Over the pile the canvas is the tutorial's shade; only its hole lets a touch through.
+  const Case cases[] = {{nullptr, true}, {"Tutorial level 1", false}, {"Tutorial level 2", false}};
   std::size_t next = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tutorial ? c.tutorial : "no tutorial");

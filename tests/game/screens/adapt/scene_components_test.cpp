@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_system.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/world.h"
@@ -13,6 +14,7 @@
 #include "game/game_test.h"
 #include "game/level/play/game_broker.h"
 #include "game/level/play/game_manager.h"
+#include "game/screens/adapt/camera_ratio_adapter.h"
 #include "game/screens/adapt/check_purchase_main_view.h"
 #include "game/screens/adapt/detect_resolution.h"
 #include "game/screens/adapt/find_camera.h"
@@ -70,6 +72,37 @@ TEST_F(DetectResolutionTest, AZoomOfNoTimeLandsOnTheBaseSizeAtOnce) {
   Frame();
   game::GameBroker::Notify({"CameraAnimation"});
   EXPECT_FLOAT_EQ(Size(), 11);
+}
+
+TEST_F(DetectResolutionTest, ATallScreenKeepsTheCameraSizeOfItsShapeAfterTheZoom) {
+  engine::CanvasSystem::Get().SetScreen({750, 1750});
+  World::Get().CreateObject("Level").AddComponent<game::GameManager>();
+  SceneObject& object = World::Get().CreateObject("Main Camera");
+  camera = &object.AddComponent<engine::SceneCamera>();
+  object.AddComponent<game::CameraRatioAdapter>([](game::CameraRatioAdapter& adapter) {
+    adapter.cameraName = "Main Camera";
+    game::CameraRatioData usual;
+    usual.cameraWH = {9, 16};
+    usual.orthographicSize = 11;
+    game::CameraRatioData tall;
+    tall.cameraWH = {9, 21};
+    tall.orthographicSize = 14.5f;
+    adapter.ratioList = {usual, tall};
+  });
+  object.AddComponent<game::DetectResolution>([](game::DetectResolution& zoom) {
+    zoom.startOffset = 4;
+    zoom.timeAnimation = 1;
+  });
+  Frame();
+  ASSERT_FLOAT_EQ(Size(), 14.5f) << "the adapter frames the tall screen";
+  game::GameBroker::Notify({"CameraAnimation"});
+  EXPECT_FLOAT_EQ(Size(), 18.5f) << "the zoom starts wider than the shape's size";
+  Frame(61);
+  EXPECT_FLOAT_EQ(Size(), 14.5f) << "and ends on it";
+  // A second lesson start zooms the same way.
+  game::GameBroker::Notify({"CameraAnimation"});
+  Frame(61);
+  EXPECT_FLOAT_EQ(Size(), 14.5f);
 }
 
 class SceneComponentsTest : public testing_support::GameTest {};
