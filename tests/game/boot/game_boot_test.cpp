@@ -146,9 +146,10 @@ TEST_F(GameBootTest, TheNewDayDeadlineIsMadeRunsToMidnightAndMovesOnOnlyOnceRunO
   ASSERT_TRUE(record.nextDayTime);
   EXPECT_EQ(record.nextDayTime->LocalTime(), DateTime::FromCivil(2026, 3, 3));
 
+  record.nextDayTime->SetLocalTime(DateTime::FromCivil(2026, 3, 3, 6));
   SetClock(DateTime::FromCivil(2026, 3, 2, 23));
   AddChecks();
-  EXPECT_EQ(record.nextDayTime->LocalTime(), DateTime::FromCivil(2026, 3, 3));
+  EXPECT_EQ(record.nextDayTime->LocalTime(), DateTime::FromCivil(2026, 3, 3, 6)) << "a running deadline stays";
 
   SetClock(DateTime::FromCivil(2026, 3, 4, 8));
   AddChecks();
