@@ -1,6 +1,5 @@
 #include "app/game_setup.h"
 
-#include <cctype>
 #include <chrono>
 #include <ctime>
 
@@ -34,7 +33,6 @@ namespace app {
 namespace {
 
 constexpr const char* kFirstScene = "boot";
-constexpr const char* kDeveloperProfile = "developer";
 constexpr const char* kGalleryScene = "gallery";
 
 // The machine's local time and its offset from UTC.
@@ -46,14 +44,6 @@ void StartCalendar(const LaunchOptions& options) {
   engine::DateTime start = options.now.value_or(engine::DateTime::FromCivil(
       local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec));
   engine::time::SetNow(start, offset);
-}
-
-// The developer profile also runs as a development build: test ads count as always ready, say.
-bool IsDeveloperProfile(const std::optional<std::string>& profile) {
-  if (!profile) return false;
-  std::string name = *profile;
-  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return name == kDeveloperProfile;
 }
 
 std::uint64_t DefaultSeed() {
