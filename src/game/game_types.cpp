@@ -7,6 +7,8 @@
 #include "game/level/effects/effects_types.h"
 #include "game/level/hud/hud_types.h"
 #include "game/level/play/play_types.h"
+#include "game/meta/profile/profile_types.h"
+#include "game/meta/shops/shops_types.h"
 #include "game/screens/adapt/adapt_types.h"
 #include "game/screens/popups/popups_types.h"
 #include "game/screens/views/views_types.h"
@@ -24,8 +26,11 @@ void RegisterGameTypes() {
   RegisterEffectsTypes();
   RegisterHudTypes();
   RegisterPlayTypes();
+  RegisterProfileTypes();
   RegisterAdaptTypes();
   RegisterPopupsTypes();
+  // After the popups: the coin shop derives the game's popup base.
+  RegisterShopsTypes();
   RegisterViewsTypes();
   RegisterStateTypes();
   RegisterHelpersTypes();

@@ -2,6 +2,7 @@
 
 #include "game/level/play/game_broker.h"
 #include "game/level/play/game_manager.h"
+#include "game/meta/shops/shop_booster_popup.h"
 #include "game/state/user_property.h"
 
 namespace game {
@@ -20,11 +21,11 @@ std::string LockLevelText(int level) { return "LV " + std::to_string(level); }
 
 int PlayerLevel() { return UserProperty::Level().AsInt(); }
 
-void OpenBoosterShop(int) {
+void OpenBoosterShop(int currencyId) {
   GameManager* gameManager = GameBroker::GetGameManager();
   // A break ad about to show owns the screen; the press does nothing then.
   if (gameManager && gameManager->isAboutToShowAds) return;
-  // The booster shop for this currency opens here once the shop popup exists.
+  ShopBoosterPopup::Show(currencyId, "");
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "game/level/hud/ui_level_fail.h"
 #include "game/level/hud/ui_level_quit.h"
 #include "game/level/hud/ui_lose_fortune.h"
+#include "game/meta/shops/shop_coin_popup.h"
 #include "game/screens/popups/level_popup_steps.h"
 #include "game/screens/views/main_view.h"
 #include "game/state/currency_facade.h"
@@ -162,7 +163,10 @@ void LevelEndPopup::OnContinueClick() {
 
 void LevelEndPopup::OnContinueCoinClick() {
   int cost = GameConfig::Ins()->timeUpCost;
-  if (Coin::Value() < cost) return;  // the coin shop opens here once it exists
+  if (Coin::Value() < cost) {
+    ShopCoinPopup::Show(false);
+    return;
+  }
   Coin::AddValue(-cost, true);
   engine::Popups::HideAll();
   ContinueLevel(levelLoseType);

@@ -15,6 +15,7 @@
 #include "game/level/config/game_defines.h"
 #include "game/level/play/game_broker.h"
 #include "game/level/play/game_manager.h"
+#include "game/meta/shops/shop_coin_popup.h"
 #include "game/screens/popups/level_end_popup.h"
 #include "game/screens/popups/level_popup_steps.h"
 #include "game/screens/popups/ui_press_relay.h"
@@ -157,12 +158,14 @@ void LevelFailedPopup::OnContinueClick() {
 
 void LevelFailedPopup::ContinueCoinBtnClick() {
   int cost = GameConfig::Ins()->timeUpCost;
-  if (Coin::Value() >= cost) {
-    Coin::AddValue(-cost, true);
-    Hide();
-    ContinueLevel(loseType);
+  if (Coin::Value() < cost) {
+    // The popup stays behind the coin shop.
+    ShopCoinPopup::Show(true);
+    return;
   }
-  // Without the coins the popup stays; the coin shop is opened from here once it exists.
+  Coin::AddValue(-cost, true);
+  Hide();
+  ContinueLevel(loseType);
 }
 
 void LevelFailedPopup::GiveupBtnClick() {

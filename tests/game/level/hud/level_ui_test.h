@@ -42,7 +42,9 @@ class LevelUiTest : public GameTest {
         {"type": "PopupRegistry", "popups": [{"name": "LevelFailed", "template": "popups/level_failed"},
                                              {"name": "LevelEnd", "template": "popups/level_end"},
                                              {"name": "Pause", "template": "popups/pause"},
-                                             {"name": "LevelParticle", "template": "popups/level_particle"}]}],
+                                             {"name": "LevelParticle", "template": "popups/level_particle"},
+                                             {"name": "ShopBooster", "template": "shops/shop_booster"},
+                                             {"name": "ShopCoin", "template": "shops/shop_coin"}]}],
        "children": [{"name": "InGameView", "template": "level_ui/in_game_view"}]},
       {"name": "Level", "components": [{"type": "GameManager"}]}]})");
     ASSERT_TRUE(engine::scene::LoadScene("level_ui"));

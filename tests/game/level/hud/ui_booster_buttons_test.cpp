@@ -14,6 +14,7 @@
 #include "game/level/hud/ui_lock_booster.h"
 #include "game/level/hud/ui_magnet_button.h"
 #include "game/level/hud/ui_throw_out_button.h"
+#include "game/meta/shops/shop_booster_popup.h"
 #include "game/state/currency_facade.h"
 #include "game/state/user_property.h"
 
@@ -114,6 +115,22 @@ TEST_F(BoosterButtonsTest, AThawNeverRestartsThePausedWonOrReenteredLevel) {
     EXPECT_FLOAT_EQ(Left(), held);
     EXPECT_FALSE(Find<UIFreezeButton>().freezeMask->ActiveSelf());
   }
+}
+
+TEST_F(BoosterButtonsTest, AnEmptyBoosterOpensItsShopUnlessABreakAdIsAboutToShow) {
+  PlayLevel(30);
+  Freeze::SetValue(0);
+  Level().isAboutToShowAds = true;
+  Find<UIFreezeButton>().FreezeBtnClick();
+  Seconds(0.5f);
+  EXPECT_EQ(engine::World::Get().FindComponent<ShopBoosterPopup>(true), nullptr);
+  Level().isAboutToShowAds = false;
+  Find<UIFreezeButton>().FreezeBtnClick();
+  Seconds(0.5f);
+  auto* shop = engine::World::Get().FindComponent<ShopBoosterPopup>(true);
+  ASSERT_NE(shop, nullptr);
+  EXPECT_EQ(shop->BoostTrackingName(), "freeze");
+  EXPECT_EQ(Freeze::Value(), 0);
 }
 
 TEST_F(BoosterButtonsTest, AResumeAfterAPausedThawCountsOn) {

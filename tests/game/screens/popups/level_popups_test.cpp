@@ -19,6 +19,7 @@
 #include "game/level/hud/level_ui_test.h"
 #include "game/level/hud/ui_level_fail.h"
 #include "game/level/hud/ui_lose_fortune.h"
+#include "game/meta/shops/shop_coin_popup.h"
 #include "game/screens/popups/level_end_popup.h"
 #include "game/screens/popups/level_failed_popup.h"
 #include "game/screens/popups/level_popup_steps.h"
@@ -217,6 +218,8 @@ TEST_F(LevelPopupsTest, ACoinContinueShortOfThePriceKeepsThePopupAndTheCoins) {
   EXPECT_EQ(Coin::Value(), 99);
   EXPECT_TRUE(Visible(popup));
   EXPECT_EQ(popup->loseText->GetText(), "Out Of Box!");
+  ASSERT_NE(ShopCoinPopup::ins(), nullptr) << "the coin shop opens over it, for the level";
+  EXPECT_TRUE(ShopCoinPopup::ins()->IsShopIngame());
 }
 
 TEST_F(LevelPopupsTest, HoldingTheBackdropFadesThePopupAndLettingGoBringsItBack) {
@@ -378,6 +381,10 @@ TEST_F(LevelPopupsTest, TheFailPanelsCoinContinueClosesEveryPopupOnlyWhenPaid) {
   Settle();
   EXPECT_EQ(Coin::Value(), 99);
   EXPECT_TRUE(Visible(end));
+  ASSERT_NE(ShopCoinPopup::ins(), nullptr);
+  EXPECT_FALSE(ShopCoinPopup::ins()->IsShopIngame());
+  ShopCoinPopup::Dismiss();
+  Settle();
 
   Coin::SetValue(100);
   end->continueCoinButton->Click();

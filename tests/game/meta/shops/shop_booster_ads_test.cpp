@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "engine/canvas/button.h"
+#include "engine/scene/scene_object.h"
+#include "game/ads/ads_game_test.h"
+#include "game/meta/shops/shop_booster_popup.h"
+#include "game/state/currency_facade.h"
+#include "game/state/user_property.h"
+
+namespace game {
+namespace {
+
+constexpr int kHintId = 1004;
+
+class ShopBoosterAdsTest : public ads_game_test::AdsGameTest {
+ protected:
+  void SetUp() override {
+    AdsGameTest::SetUp();
+    StartAds();
+    remote->ints = {{"economic_flow", 1}, {"hint_cost", 100}, {"hint_amount", 3}};
+    UserProperty::SetVip(0);
+    Coin::SetValue(0);
+    Hint::SetValue(0);
+  }
+  static bool IsOpen(const engine::Handle<ShopBoosterPopup>& popup) {
+    return popup && popup->Owner().ActiveInHierarchy();
+  }
+  // Taps the popup's ad button and lets the ad run, watched to its end or closed early.
+  void WatchAd(ShopBoosterPopup& popup, bool toTheEnd) {
+    ads_game_test::TestUnit& unit = UnitOf(orvix::AdsType::REWARDED);
+    popup.uIRewardAdsButton->button->Click();
+    Frame();
+    unit.Open();
+    Seconds(1);
+    if (toTheEnd) unit.Reward();
+    unit.Close();
+    Seconds(0.5f);
+  }
+};
+
+TEST_F(ShopBoosterAdsTest, AWatchedAdGrantsOneBoosterAndAnAdClosedEarlyGrantsNothing) {
+  UnitOf(orvix::AdsType::REWARDED).LoadAd();
+  engine::Handle<ShopBoosterPopup> popup(ShopBoosterPopup::Show(kHintId, ""));
+  Seconds(0.5f);
+  ASSERT_TRUE(popup->uIRewardAdsButton->Owner().ActiveSelf()) << "the single flow offers an ad";
+  EXPECT_EQ(popup->costText->GetText(), "33");
+
+  WatchAd(*popup, false);
+  EXPECT_EQ(Hint::Value(), 0);
+  ASSERT_TRUE(IsOpen(popup)) << "nothing was earned, the offer stays";
+
+  UnitOf(orvix::AdsType::REWARDED).LoadAd();
+  Seconds(0.5f);
+  WatchAd(*popup, true);
+  EXPECT_EQ(Hint::Value(), 1);
+  EXPECT_EQ(Coin::Value(), 0);
+  EXPECT_FALSE(IsOpen(popup));
+  EXPECT_TRUE(Level().continueFromLose);
+}
+
+}  // namespace
+}  // namespace game
