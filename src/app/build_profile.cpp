@@ -9,6 +9,8 @@
 namespace app {
 namespace {
 
+constexpr const char* kDeveloperProfile = "Developer";
+
 bool SameLetters(const std::string& a, const std::string& b) {
   return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
@@ -40,6 +42,10 @@ bool ChooseBuildProfile(const std::optional<std::string>& name) {
   }
   config->SelectProfile();
   return true;
+}
+
+bool IsDeveloperProfile(const std::optional<std::string>& name) {
+  return name && SameLetters(*name, kDeveloperProfile);
 }
 
 }  // namespace app

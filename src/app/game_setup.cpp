@@ -5,7 +5,7 @@
 
 #include "app/build_profile.h"
 #include "app/gallery/gallery_types.h"
-#include "app/level_entry.h"
+#include "app/player_start.h"
 #include "engine/assets/asset_loaders.h"
 #include "engine/assets/content_files.h"
 #include "engine/assets/content_roots.h"
@@ -23,14 +23,16 @@
 #include "engine/runtime/shared_content.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/world.h"
+#include "framework/foundation/platform/app_display.h"
 #include "framework/framework_types.h"
 #include "framework/ui/progress/ui_version_text.h"
 #include "game/game_types.h"
+#include "services/consent/consent_form.h"
 
 namespace app {
 namespace {
 
-constexpr const char* kFirstScene = "level";
+constexpr const char* kFirstScene = "boot";
 constexpr const char* kGalleryScene = "gallery";
 
 // The machine's local time and its offset from UTC.
@@ -62,6 +64,7 @@ bool SetUpGame(const LaunchOptions& options, Sound sound) {
   orvix::RegisterFrameworkTypes();
   game::RegisterGameTypes();
   RegisterGalleryTypes();
+  services::ConsentForm::Install();
   orvix::UIVersionText::SetAppVersion(TILEBASKET_VERSION);
   engine::random::Seed(options.seed.value_or(DefaultSeed()));
   StartCalendar(options);
@@ -73,10 +76,13 @@ bool SetUpGame(const LaunchOptions& options, Sound sound) {
     return false;
   }
   if (!ChooseBuildProfile(options.profile)) return false;
+  orvix::app_display::SetDevelopmentBuild(IsDeveloperProfile(options.profile));
   engine::StartAudio(sound == Sound::Device ? engine::AudioOutput::Device : engine::AudioOutput::Silent);
   std::string firstScene = options.scene.value_or(options.gallery ? kGalleryScene : kFirstScene);
   if (!engine::scene::LoadScene(firstScene)) return false;
-  EnterCurrentLevel();
+  // The boot scene takes the player from a started app to the game's scene; a scene opened directly still gets the
+  // logged-in player.
+  if (firstScene != kFirstScene) StartPlayer();
   return true;
 }
 

@@ -1,6 +1,7 @@
 #include "game/game_types.h"
 
 #include "game/ads/ads_types.h"
+#include "game/boot/boot_types.h"
 #include "game/level/audio/audio_types.h"
 #include "game/level/config/config_types.h"
 #include "game/level/effects/effects_types.h"
@@ -24,6 +25,7 @@ namespace game {
 
 void RegisterGameTypes() {
   RegisterAdsTypes();
+  RegisterBootTypes();
   RegisterAudioTypes();
   RegisterConfigTypes();
   RegisterEffectsTypes();

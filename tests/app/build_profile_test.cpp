@@ -22,4 +22,10 @@ TEST_F(BuildProfile, UnknownNameFails) {
   EXPECT_FALSE(app::ChooseBuildProfile("nightly"));
 }
 
+TEST_F(BuildProfile, OnlyTheDeveloperProfileInAnyLetterCaseIsADevelopmentBuild) {
+  for (const char* name : {"developer", "DEVELOPER", "Developer"}) EXPECT_TRUE(app::IsDeveloperProfile(name)) << name;
+  for (const char* name : {"release", "develop", "developers"}) EXPECT_FALSE(app::IsDeveloperProfile(name)) << name;
+  EXPECT_FALSE(app::IsDeveloperProfile(std::nullopt));
+}
+
 }  // namespace

@@ -12,6 +12,8 @@ from driving import check  # noqa: E402
 
 drive, data = sys.argv[1], sys.argv[2]
 LEVEL = 4
+# The boot starts the ad layer; over this content no network has an ad to give.
+NO_FILL = os.path.join(os.path.dirname(os.path.abspath(__file__)), "content", "no_fill")
 
 
 def shown(play, part):
@@ -84,7 +86,7 @@ def lose_by_time(play, button):
 
 
 def session(name, *setup):
-    play = driving.level_session(drive, os.path.join(data, name), 4)
+    play = driving.level_session(drive, os.path.join(data, name), 4, "--content", NO_FILL)
     for command in setup:
         play(command)
     driving.start_level(play, LEVEL)
@@ -101,13 +103,15 @@ def coins(play):
     return play("state UserCurrency")["state"]["idMaps"]["1001"]["safeValue"]
 
 
-# Past them: the first loss offers an ad and coins. Here no ad network is there to show one, so the ad continue
-# stays hidden and coins are the way on.
+# Past them: the first loss offers an ad and coins. Here no ad network has one to show, so the ad continue shows
+# but takes no tap, and coins are the way on.
 play = session("paid", "stat ProgressLevel 10", "currency Coin 500")
 fill_tray(play)
 failed_popup(play, "Out Of Box!")
 check(not shown(play, "ContinueFree"), "past the first levels no free continue shows")
-check(not shown(play, "ContinueAds"), "without an ad network the ad continue stays hidden")
+ad_continue = [o for o in shown(play, "ContinueAds") if o["path"].endswith("ContinueAds")]
+check(ad_continue and not any(o["tappable"] for o in ad_continue),
+      f"without an ad to show the ad continue takes no tap: {ad_continue}")
 check(shown(play, "ContinueCoin") and shown(play, "GiveUp"), "the coin continue and the give-up show")
 continue_by(play, "ContinueCoin")
 state = play("game")

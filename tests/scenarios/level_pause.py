@@ -1,5 +1,6 @@
 """Minimising the window during play opens the pause popup and stops the clock, also once the window is back. Its
-resume button closes it and the level goes on; a tap beside it, over a tile, takes nothing and leaves it up."""
+resume button closes it and the level goes on; a tap beside it, over a tile, takes no tile and leaves the level
+paused, and its close button resumes too."""
 import os
 import sys
 
@@ -44,22 +45,22 @@ play(f"tap {tile['x']} {tile['y']}")
 play("wait 0.5")
 check(play("game")["tray"] == 1, "picking works again after resume")
 
-# A tap beside the popup, over a tile, takes nothing: the level stays paused until the player closes the popup.
+# A tap beside the popup, over a tile, lands on its backdrop: nothing is taken and the level stays paused.
 play("wait 1")
 tiles = play("tiles")["tiles"]
 play("minimise")
 play("restore")
 play("wait 1")
 check(pause_shown(), "a second minimise pauses again")
-panel = next(o["rect"] for o in pause_shown() if o["path"].endswith("/Pause/Panel"))
+[panel] = [o["rect"] for o in pause_shown() if o["path"].endswith("/Pause/Panel")]
 beside = [t for t in tiles if not (panel[0] <= t["x"] <= panel[0] + panel[2] and panel[1] <= t["y"] <= panel[1] + panel[3])]
-check(beside, f"a tile lies beside the panel {panel}")
+check(beside, f"a tile lies beside the pause popup's panel {panel}")
 tile = beside[0]
 play(f"tap {tile['x']} {tile['y']}")
 play("wait 1")
 check(pause_shown() and not play("game")["inGame"], "a tap beside the pause popup leaves the level paused")
 check(play("game")["tray"] == 1, "the tap beside the pause popup picks nothing")
-play("tap Resume")
+play("tap Panel/Close")
 play("wait 1")
-check(not pause_shown() and play("game")["inGame"], "resume closes the second pause")
+check(not pause_shown() and play("game")["inGame"], "the close button resumes as well")
 play.close()

@@ -41,6 +41,13 @@ bool PathEndsWith(const std::string& path, const std::string& name) {
 
 engine::CanvasInput& Input() { return engine::CanvasSystem::Get().Input(); }
 
+// Names of objects may hold spaces: the first `count` words, joined again.
+std::string JoinedName(const std::vector<std::string>& words, std::size_t count) {
+  std::string name;
+  for (std::size_t i = 0; i < count; ++i) name += (i ? " " : "") + words[i];
+  return name;
+}
+
 }  // namespace
 
 std::string Answer::ToJsonLine() const {
@@ -122,32 +129,35 @@ Answer Driver::Wait(const Arguments& arguments) {
 }
 
 Answer Driver::Until(const Arguments& arguments) {
-  if (arguments.empty() || arguments.size() > 2) return Answer::Fail("usage: until NAME [SECONDS]");
-  std::optional<double> limit = arguments.size() == 2 ? Number(arguments[1]) : 30.0;
-  if (!limit || *limit < 0) return Answer::Fail("usage: until NAME [SECONDS]");
-  int frames = FramesFor(*limit);
+  if (arguments.empty()) return Answer::Fail("usage: until NAME [SECONDS]");
+  std::optional<double> given = arguments.size() > 1 ? Number(arguments.back()) : std::nullopt;
+  double limit = given.value_or(30.0);
+  if (limit < 0) return Answer::Fail("usage: until NAME [SECONDS]");
+  const std::string name = JoinedName(arguments, given ? arguments.size() - 1 : arguments.size());
+  int frames = FramesFor(limit);
   for (int frame = 0; frame <= frames; ++frame) {
-    if (FindShown(arguments[0])) {
+    if (FindShown(name)) {
       Answer answer;
       answer.members["seconds"] = frame * kFrameSeconds;
       return answer;
     }
     if (frame < frames) RunFrames(1);
   }
-  return Answer::Fail(fmt::format("{} did not show within {} s", arguments[0], *limit));
+  return Answer::Fail(fmt::format("{} did not show within {} s", name, limit));
 }
 
 Answer Driver::Tap(const Arguments& arguments) {
   glm::vec2 pixels;
-  if (arguments.size() == 2) {
-    std::optional<double> x = Number(arguments[0]), y = Number(arguments[1]);
-    if (!x || !y) return Answer::Fail("usage: tap NAME | tap X Y");
+  std::optional<double> x = arguments.size() == 2 ? Number(arguments[0]) : std::nullopt;
+  std::optional<double> y = arguments.size() == 2 ? Number(arguments[1]) : std::nullopt;
+  if (x && y) {
     pixels = PointToPixels(glm::vec2(*x, *y));
-  } else if (arguments.size() == 1) {
-    engine::SceneObject* object = FindShown(arguments[0]);
-    if (!object) return Answer::Fail(arguments[0] + " is not on screen");
-    if (!engine::IsTappable(*object)) return Answer::Fail(arguments[0] + " is covered or takes no taps");
-    if (!engine::TapPointOf(*object, pixels)) return Answer::Fail(arguments[0] + " shows no part to tap");
+  } else if (!arguments.empty()) {
+    const std::string name = JoinedName(arguments, arguments.size());
+    engine::SceneObject* object = FindShown(name);
+    if (!object) return Answer::Fail(name + " is not on screen");
+    if (!engine::IsTappable(*object)) return Answer::Fail(name + " is covered or takes no taps");
+    if (!engine::TapPointOf(*object, pixels)) return Answer::Fail(name + " shows no part to tap");
   } else {
     return Answer::Fail("usage: tap NAME | tap X Y");
   }
@@ -266,36 +276,88 @@ Answer Driver::Shot(const Arguments& arguments) {
   return answer;
 }
 
-// Taps, drags, pauses and resumes at random places for a while; the game must keep running without an error.
+// Plays like a restless child for a while: taps, drags, long presses, pauses and resumes of the app and idle
+// moments, each at a random place inside the window, drawn from the driver's own seeded stream. It reports how many
+// of each it did; the game must go on without an error.
 Answer Driver::Monkey(const Arguments& arguments) {
   std::optional<double> seconds = arguments.size() == 1 ? Number(arguments[0]) : std::nullopt;
   if (!seconds || *seconds < 0) return Answer::Fail("usage: monkey SECONDS");
-  int frames = FramesFor(*seconds);
-  int actions = 0;
-  for (int frame = 0; frame < frames; frame += 2) {
-    glm::vec2 point = PointToPixels({monkeyChance_.Range(0.f, 750.f), monkeyChance_.Range(0.f, 1334.f)});
-    switch (monkeyChance_.Range(0, 10)) {
-      case 0: Input().PointerMove(point); break;
-      case 1: Input().PointerDown(point); break;
-      case 2: Input().PointerUp(point); break;
-      case 3:
-        engine::World::Get().SendPause(true);
-        RunFrames(1);
-        engine::World::Get().SendPause(false);
-        break;
-      default:
-        Input().PointerDown(point);
-        RunFrames(1);
-        Input().PointerUp(point);
+  const int first = framesRun_;
+  const int end = first + FramesFor(*seconds);
+  MonkeyCounts counts;
+  while (framesRun_ < end) {
+    int kind = monkeyChance_.Range(0, 100);
+    if (kind < 40) {
+      MonkeyTap();
+      ++counts.taps;
+    } else if (kind < 65) {
+      MonkeyDrag();
+      ++counts.drags;
+    } else if (kind < 75) {
+      MonkeyHold();
+      ++counts.holds;
+    } else if (kind < 83) {
+      MonkeyPause();
+      ++counts.pauses;
+    } else {
+      RunFrames(monkeyChance_.Range(10, 61));
+      ++counts.waits;
     }
-    ++actions;
+  }
+  Answer answer;
+  answer.members["taps"] = counts.taps;
+  answer.members["drags"] = counts.drags;
+  answer.members["holds"] = counts.holds;
+  answer.members["pauses"] = counts.pauses;
+  answer.members["waits"] = counts.waits;
+  answer.members["seconds"] = (framesRun_ - first) * kFrameSeconds;
+  return answer;
+}
+
+// A pixel of the window, never on its outer edge.
+glm::vec2 Driver::MonkeyPoint() {
+  return {monkeyChance_.Range(1.f, static_cast<float>(options_.size.x - 1)),
+          monkeyChance_.Range(1.f, static_cast<float>(options_.size.y - 1))};
+}
+
+void Driver::MonkeyTap() {
+  pointer_ = MonkeyPoint();
+  Input().PointerDown(pointer_);
+  RunFrames(1);
+  Input().PointerUp(pointer_);
+  RunFrames(monkeyChance_.Range(1, 8));
+}
+
+void Driver::MonkeyDrag() {
+  glm::vec2 from = MonkeyPoint(), to = MonkeyPoint();
+  int steps = monkeyChance_.Range(4, 16);
+  Input().PointerDown(from);
+  RunFrames(1);
+  for (int step = 1; step <= steps; ++step) {
+    pointer_ = from + (to - from) * (static_cast<float>(step) / static_cast<float>(steps));
+    Input().PointerMove(pointer_);
     RunFrames(1);
   }
   Input().PointerUp(pointer_);
   RunFrames(1);
-  Answer answer;
-  answer.members["actions"] = actions;
-  return answer;
+}
+
+void Driver::MonkeyHold() {
+  pointer_ = MonkeyPoint();
+  Input().PointerDown(pointer_);
+  RunFrames(monkeyChance_.Range(20, 61));
+  Input().PointerUp(pointer_);
+  RunFrames(1);
+}
+
+// The app goes to the background and comes back, as Minimise and Restore do.
+void Driver::MonkeyPause() {
+  engine::World::Get().SendPause(true);
+  engine::Audio().PauseAll();
+  RunFrames(monkeyChance_.Range(1, 31));
+  engine::World::Get().SendPause(false);
+  engine::Audio().ResumeAll();
+  RunFrames(1);
 }
 
 Answer Driver::NeedsGame(const Arguments&) {

@@ -22,6 +22,15 @@ class Window;
 
 namespace driver {
 
+// What a monkey run did.
+struct MonkeyCounts {
+  int taps = 0;
+  int drags = 0;
+  int holds = 0;
+  int pauses = 0;
+  int waits = 0;
+};
+
 // A command's answer: the members besides "ok", or the reason it failed.
 struct Answer {
   bool ok = true;
@@ -53,6 +62,11 @@ class Driver {
   void TapToStart(game::GameManager& manager);
   bool TapShown(const std::string& name);
   bool UseBooster(const game::GameManager& level);
+  glm::vec2 MonkeyPoint();
+  void MonkeyTap();
+  void MonkeyDrag();
+  void MonkeyHold();
+  void MonkeyPause();
 
   Answer Wait(const Arguments& arguments);
   Answer Until(const Arguments& arguments);

@@ -10,6 +10,8 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/scene/world.h"
+#include "engine/surfaces/view.h"
+#include "engine/surfaces/views.h"
 #include "framework/data/save/local_data.h"
 #include "framework/player/profile/user_data.h"
 #include "game/level/config/daily_puzzle_define.h"
@@ -17,6 +19,7 @@
 #include "game/level/play/game_manager.h"
 #include "game/level/play/item_controller.h"
 #include "game/screens/popups/level_failed_popup.h"
+#include "game/screens/views/in_game_view.h"
 #include "game/state/currency_facade.h"
 #include "level_solver.h"
 
@@ -51,6 +54,12 @@ std::optional<int> WholeNumberOf(const std::string& text) {
   return value;
 }
 
+// The level's view comes up, as the play buttons bring it, unless it is up already.
+void ShowLevelView() {
+  engine::View* current = engine::Views::Current();
+  if (!current || current->Name() != "InGameView") game::InGameView::Show();
+}
+
 // The daily puzzles draw the normal level they replay from 50 to 100, as the calendar does.
 constexpr int kFirstRandomPuzzleLevel = 50;
 constexpr int kLastRandomPuzzleLevel = 100;
@@ -81,6 +90,7 @@ Answer Driver::Level(const Arguments& arguments) {
   orvix::UserData::SetStat("Level", orvix::StatValue(*number));
   orvix::LocalData::Save(*orvix::UserData::Ins());
   game::DailyPuzzleDefine::SetDPMode(false);
+  ShowLevelView();
   game::GameBroker::EnterLevel(false);
   RunFrames(1);
   return {};
@@ -98,6 +108,7 @@ Answer Driver::Daily(const Arguments& arguments) {
   game::DailyPuzzleDefine::SetDPMode(true);
   game::DailyPuzzleDefine::SetDay(date);
   game::DailyPuzzleDefine::SetLevel(engine::random::Range(kFirstRandomPuzzleLevel, kLastRandomPuzzleLevel + 1));
+  ShowLevelView();
   game::GameBroker::EnterLevel(false);
   RunFrames(1);
   Answer answer;

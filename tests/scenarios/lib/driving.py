@@ -63,10 +63,24 @@ class Session:
             self.fail(f"the driver exited with {code}")
 
 
+CONSENT_ACCEPT = "Consent Form/Popup/Panel/Body/Accept"
+
+
+def through_boot(session):
+    """A new player's first start: the consent form answered, the boot through, and the first level entered, as the
+    game does for a player still in the introduction. Waits until the loading cover has gone."""
+    session(f"until {CONSENT_ACCEPT} 10")
+    session(f"tap {CONSENT_ACCEPT}")
+    session("until InGameView 20")
+    session("wait 4.5")
+
+
 def level_session(drive, data, seed, *arguments):
-    """A driver on the level scene over a fresh data folder."""
+    """A new player's driver over a fresh data folder, through the boot into the game's scene."""
     shutil.rmtree(data, ignore_errors=True)
-    return Session(drive, ["--scene", "level", "--seed", str(seed), "--data-dir", data, *arguments])
+    session = Session(drive, ["--seed", str(seed), "--data-dir", data, *arguments])
+    through_boot(session)
+    return session
 
 
 def start_level(session, number, limit=60):

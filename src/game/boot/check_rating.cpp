@@ -1,0 +1,49 @@
+#include "game/boot/check_rating.h"
+
+#include "engine/scene/world.h"
+#include "engine/surfaces/popups.h"
+#include "game/state/remote_config_manager.h"
+#include "game/state/user_property.h"
+#include "game/state/userdata_update_handler.h"
+
+namespace game {
+
+void CheckRating::Reflect(engine::TypeInfo<CheckRating>& type) {
+  type.Base<engine::Component>().Method("CheckGameRating", &CheckRating::CheckGameRating);
+}
+
+void CheckRating::CheckGameRating() {
+  if (engine::Popups::IsAnyVisible()) return;
+  if (UserProperty::IsRating().AsInt() != 0) return;
+  if (!RemoteConfigManager::Ins()->IsCompleteNewUserTutorial()) return;
+  UserProperty::SetIsRating(orvix::StatValue(1));
+}
+
+void CheckRating::Start() {
+  if (UserProperty::IsRating().AsInt() != 0) return;
+  if (UserdataUpdateHandler* collector = UserdataUpdateHandler::Ins()) {
+    ListenToCollector(*collector);
+    return;
+  }
+  // The checks are made during the boot, before the game's scene with its collector has loaded.
+  engine::World::Get().onSceneLoaded.Add(
+      [this](const std::string&) {
+        if (UserdataUpdateHandler* collector = UserdataUpdateHandler::Ins()) ListenToCollector(*collector);
+      },
+      this);
+}
+
+void CheckRating::ListenToCollector(UserdataUpdateHandler& collector) {
+  engine::World::Get().onSceneLoaded.RemoveOwner(this);
+  engine::Handle<UserdataUpdateHandler> source(&collector);
+  collector.onAnimDone.Add(
+      [this, source] {
+        if (UserdataUpdateHandler* alive = source.Get()) alive->onAnimDone.RemoveOwner(this);
+        OnCollectDone();
+      },
+      this);
+}
+
+void CheckRating::OnCollectDone() { CheckGameRating(); }
+
+}  // namespace game
