@@ -2,11 +2,13 @@
 
 #include "game/ads/ads_types.h"
 #include "game/level/audio/audio_types.h"
+#include "game/level/collect/collect_types.h"
 #include "game/level/config/config_types.h"
 #include "game/level/effects/effects_types.h"
 #include "game/level/hud/hud_types.h"
 #include "game/level/play/play_types.h"
 #include "game/screens/adapt/adapt_types.h"
+#include "game/screens/home/home_types.h"
 #include "game/screens/popups/popups_types.h"
 #include "game/screens/views/views_types.h"
 #include "game/state/state_types.h"
@@ -18,11 +20,13 @@ namespace game {
 void RegisterGameTypes() {
   RegisterAdsTypes();
   RegisterAudioTypes();
+  RegisterCollectTypes();
   RegisterConfigTypes();
   RegisterEffectsTypes();
   RegisterHudTypes();
   RegisterPlayTypes();
   RegisterAdaptTypes();
+  RegisterHomeTypes();
   RegisterPopupsTypes();
   RegisterViewsTypes();
   RegisterStateTypes();
