@@ -36,6 +36,7 @@ void UIBaseFeatureButton::Reflect(engine::TypeInfo<UIBaseFeatureButton>& type) {
       .Field("rectTransform", &UIBaseFeatureButton::rectTransform)
       .Field("layoutElement", &UIBaseFeatureButton::layoutElement)
       .Field("featureUnlock", &UIBaseFeatureButton::featureUnlock)
+      .Field("lockText", &UIBaseFeatureButton::lockText)
       .Method("ButtonHandler", &UIBaseFeatureButton::ButtonHandler)
       .Method("UpdateUI", &UIBaseFeatureButton::UpdateUI);
 }
@@ -71,6 +72,7 @@ void UIBaseFeatureButton::Start() {
 
 void UIBaseFeatureButton::OnEnable() {
   levelUnlock = GetFeatureLevelUnlock(featureUnlock);
+  ShowUnlockLevel();
   UpdateUI();
   if (auto profile = orvix::UserData::Ins()) {
     profile->Subscribe(LevelScope(), Handler::Bind(*this, &UIBaseFeatureButton::OnLevelChanged), true);
@@ -87,6 +89,13 @@ void UIBaseFeatureButton::OnDestroy() {
   FeatureUnlockAnimation* queue = FeatureUnlockAnimation::Ins();
   if (!queue) return;
   std::erase_if(queue->uiBaseFeatureButtons, [this](const auto& entry) { return !entry || entry.Get() == this; });
+}
+
+void UIBaseFeatureButton::ShowUnlockLevel() {
+  if (!lockText) return;
+  const bool reachable = levelUnlock < kNoDailyPuzzles;
+  lockText->Owner().SetActive(reachable);
+  if (reachable) lockText->SetParameter("Level", std::to_string(levelUnlock));
 }
 
 void UIBaseFeatureButton::OnLevelChanged(orvix::BaseUserData&) { UpdateUI(); }

@@ -4,6 +4,7 @@
 
 #include "engine/canvas/button.h"
 #include "engine/canvas/layout_element.h"
+#include "engine/canvas/localized_text.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/reflection.h"
 #include "engine/scene/component.h"
@@ -41,9 +42,13 @@ class UIBaseFeatureButton : public engine::Component {
   int levelUnlock = 0;
   bool isPlayAnimation = false;
   FeatureUnlock featureUnlock = FeatureUnlock::None;
+  // Optional: the locked plate's caption, given the unlock level as its "Level" parameter; hidden for a feature
+  // that cannot be reached.
+  engine::Handle<engine::LocalizedText> lockText;
 
  private:
   void FinishUnlockAnimation(const std::function<void()>& complete);
+  void ShowUnlockLevel();
 };
 
 }  // namespace game

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/canvas/layout_element.h"
+#include "engine/canvas/localized_text.h"
+#include "engine/canvas/text.h"
 #include "framework/player/gatcha/user_gatcha.h"
 #include "framework/ui/controls/tabs/ui_tab_content.h"
 #include "game/level/collect/feature_unlock_animation.h"
@@ -74,6 +77,27 @@ TEST_F(FeatureButtonsTest, AButtonShowsFromItsUnlockLevelAndWaitsHiddenInItsPlac
   lucky.isPlayAnimation = false;
   Progress(14);
   EXPECT_TRUE(Shown(lucky));
+}
+
+// The locked plate names the level the feature opens at, unless it never opens.
+TEST_F(FeatureButtonsTest, TheLockedPlateTellsTheUnlockLevel) {
+  auto plate = [this](auto& button) {
+    engine::SceneObject& caption = button.Owner().AddChild("Level");
+    caption.AddComponent<engine::RectTransform>();
+    caption.AddComponent<engine::Text>();
+    auto& localized = caption.AddComponent<engine::LocalizedText>(
+        [](engine::LocalizedText& field) { field.term.term = "TXT_LEVEL_SHORT"; });
+    button.lockText = engine::Handle<engine::LocalizedText>(localized);
+    button.Owner().SetActive(false);
+    button.Owner().SetActive(true);
+    Frame();
+    return button.lockText->parameters;
+  };
+  UILuckyBoxButton& lucky = Make<UILuckyBoxButton>("Lucky");
+  UIDailyPuzzleButton& daily = Make<UIDailyPuzzleButton>("Daily");
+  EXPECT_EQ(plate(lucky), (std::map<std::string, std::string>{{"Level", "13"}}));
+  plate(daily);
+  EXPECT_FALSE(daily.lockText->Owner().ActiveSelf()) << "no daily puzzles in the tuning";
 }
 
 TEST_F(FeatureButtonsTest, ReachingAnUnlockLevelExactlyQueuesThatButtonOnceAndBouncesTheMarker) {
