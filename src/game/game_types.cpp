@@ -3,6 +3,7 @@
 #include "game/ads/ads_types.h"
 #include "game/boot/boot_types.h"
 #include "game/level/audio/audio_types.h"
+#include "game/level/collect/collect_types.h"
 #include "game/level/config/config_types.h"
 #include "game/level/effects/effects_types.h"
 #include "game/level/hud/hud_types.h"
@@ -14,6 +15,7 @@
 #include "game/meta/shops/shops_types.h"
 #include "game/meta/tiles/tiles_types.h"
 #include "game/screens/adapt/adapt_types.h"
+#include "game/screens/home/home_types.h"
 #include "game/screens/popups/popups_types.h"
 #include "game/screens/results/results_types.h"
 #include "game/screens/views/views_types.h"
@@ -27,12 +29,14 @@ void RegisterGameTypes() {
   RegisterAdsTypes();
   RegisterBootTypes();
   RegisterAudioTypes();
+  RegisterCollectTypes();
   RegisterConfigTypes();
   RegisterEffectsTypes();
   RegisterHudTypes();
   RegisterPlayTypes();
   RegisterTutorialTypes();
   RegisterAdaptTypes();
+  RegisterHomeTypes();
   RegisterPopupsTypes();
   RegisterViewsTypes();
   RegisterStateTypes();

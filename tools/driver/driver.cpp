@@ -18,6 +18,7 @@
 #include "engine/runtime/screen_area.h"
 #include "engine/runtime/services.h"
 #include "engine/scene/world.h"
+#include "engine/surfaces/ui_events.h"
 
 namespace driver {
 namespace {
@@ -66,7 +67,8 @@ Driver::Driver(const app::LaunchOptions& options) : options_(options), monkeyCha
                {"shot", &Driver::Shot},   {"monkey", &Driver::Monkey},     {"state", &Driver::State},
                {"stat", &Driver::Stat},   {"currency", &Driver::Currency}, {"solve", &Driver::Solve},
                {"level", &Driver::Level}, {"daily", &Driver::Daily},       {"advance", &Driver::NeedsGame},
-               {"tiles", &Driver::Tiles}, {"tray", &Driver::Tray},         {"game", &Driver::Game}};
+               {"tiles", &Driver::Tiles}, {"tray", &Driver::Tray},         {"game", &Driver::Game},
+               {"event", &Driver::Event}};
   engine::SetScreenArea(options.size);
 }
 
@@ -243,6 +245,13 @@ Answer Driver::Clock(const Arguments& arguments) {
   Answer answer;
   answer.members["now"] = engine::time::Now().ToIso();
   return answer;
+}
+
+Answer Driver::Event(const Arguments& arguments) {
+  if (arguments.size() != 1) return Answer::Fail("usage: event NAME");
+  engine::UIEvents::Send(arguments[0]);
+  RunFrames(1);
+  return {};
 }
 
 Answer Driver::Minimise(const Arguments&) {

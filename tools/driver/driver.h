@@ -78,6 +78,8 @@ class Driver {
   Answer Key(const Arguments& arguments);
   Answer Tree(const Arguments& arguments);
   Answer Clock(const Arguments& arguments);
+  // Sends a named UI event, as a screen would ("GoToMain" opens the home view).
+  Answer Event(const Arguments& arguments);
   Answer Minimise(const Arguments& arguments);
   Answer Restore(const Arguments& arguments);
   Answer Shot(const Arguments& arguments);

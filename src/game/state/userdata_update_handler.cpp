@@ -5,6 +5,7 @@
 #include "engine/core/wait.h"
 #include "framework/panels/collect/collecting_manager.h"
 #include "framework/player/profile/user_data.h"
+#include "game/level/collect/feature_unlock_animation.h"
 #include "game/level/config/game_config.h"
 #include "game/state/currency_facade.h"
 #include "game/state/mask_raycast_handler.h"
@@ -124,6 +125,11 @@ engine::Routine UserdataUpdateHandler::RunUpdate(bool showAnim, float delayStart
   MovePending<Hint>(UserProperty::kUserHint);
   MovePending<Shuffle>(UserProperty::kUserShuffle);
   if (boosters) co_await engine::Seconds(delayDur);
+  if (FeatureUnlockAnimation* unlocks = FeatureUnlockAnimation::Ins();
+      unlocks && !unlocks->animButtonSequences.empty()) {
+    unlocks->PlayUnlockFeatureAnimation();
+    co_await engine::Seconds(2 * delayDur);
+  }
   if (showAnim) onAnimDone.Raise();
   MaskRaycastHandler::SetMask(false);
   RemoveIgnoredAniamtion(showAnim);

@@ -87,7 +87,7 @@ void AnimConfig::Arrive(engine::SceneObject& unit) {
   if (collect == current_) count = collect->count;
   arrivingCollect_ = collect->collect;
   const float percent = static_cast<float>(collect->count) / static_cast<float>(collect->maxUnit);
-  if (onAnimDone) onAnimDone(collect->count, percent);
+  onAnimDone.Raise(collect->count, percent);
   if (bumpTarget) Bump();
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/canvas/image.h"
 #include "engine/canvas/sprite_info.h"
+#include "engine/core/event.h"
 #include "engine/core/reflection.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
@@ -23,8 +24,6 @@ namespace orvix {
 // a plain image of its icon.
 class AnimConfig : public engine::Component {
  public:
-  using AnimDone = std::function<void(int count, float percent)>;
-
   static void Reflect(engine::TypeInfo<AnimConfig>& type);
 
   void Start() override;
@@ -59,7 +58,8 @@ class AnimConfig : public engine::Component {
   engine::Handle<engine::SceneObject> Template;
   glm::vec3 targetScale{1, 1, 1};
   engine::Handle<engine::Image> imageTemplate;
-  AnimDone onAnimDone;
+  // Each arrival, with the arrivals of its collect and their share of the collect's units.
+  engine::Event<int, float> onAnimDone;
 
  protected:
   // Makes a unit, puts it at the flight's origin under the flight, at that scale.

@@ -20,9 +20,11 @@ void CollectHandler::OnCreate() {
   executer = std::make_unique<Executer>(this);
   if (animConfig) {
     engine::Handle<CollectHandler> self(this);
-    animConfig->onAnimDone = [self](int count, float percent) {
-      if (self) self->OnAnimDone(count, percent);
-    };
+    animConfig->onAnimDone.Add(
+        [self](int count, float percent) {
+          if (self) self->OnAnimDone(count, percent);
+        },
+        this);
   }
 }
 

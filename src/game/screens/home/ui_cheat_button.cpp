@@ -1,0 +1,39 @@
+#include "game/screens/home/ui_cheat_button.h"
+
+#include "framework/startup/global_config.h"
+
+namespace game {
+
+namespace {
+
+bool CheatEnabled() {
+  const orvix::GlobalConfig* config = orvix::GlobalConfig::Ins();
+  return config && config->CheatEnabled();
+}
+
+}  // namespace
+
+void UICheatButton::Reflect(engine::TypeInfo<UICheatButton>& type) {
+  type.Base<engine::Component>()
+      .Field("button", &UICheatButton::button)
+      .Field("cheatContainer", &UICheatButton::cheatContainer)
+      .Method("Toggle", &UICheatButton::Toggle);
+}
+
+void UICheatButton::OnCreate() {
+  if (!button) button = GetComponent<engine::Button>();
+}
+
+void UICheatButton::Start() {
+  if (!CheatEnabled()) {
+    Owner().Destroy();
+    return;
+  }
+  if (button) button->onClick.Add([this] { Toggle(); }, this);
+}
+
+void UICheatButton::Toggle() {
+  if (cheatContainer) cheatContainer->SetActive(!cheatContainer->ActiveSelf());
+}
+
+}  // namespace game

@@ -1,0 +1,53 @@
+#include "game/screens/home/ui_lucky_box_button.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "framework/player/gatcha/user_gatcha.h"
+
+namespace game {
+namespace {
+
+using Handler = orvix::BaseUserData::Handler;
+
+bool AnyBoxClosed() {
+  std::shared_ptr<orvix::UserGatcha> gatcha = orvix::UserGatcha::Ins();
+  std::shared_ptr<orvix::LuckyBoxes> set = gatcha ? gatcha->GetLuckyBoxes() : nullptr;
+  if (!set) return false;
+  return std::ranges::any_of(set->Boxes(), [](const auto& box) { return box && !box->Opened(); });
+}
+
+}  // namespace
+
+void UILuckyBoxButton::Reflect(engine::TypeInfo<UILuckyBoxButton>& type) {
+  type.Base<UIBaseFeatureButton>()
+      .Field("canClaimNode", &UILuckyBoxButton::canClaimNode)
+      .Field("timeNode", &UILuckyBoxButton::timeNode);
+}
+
+void UILuckyBoxButton::OnEnable() {
+  UIBaseFeatureButton::OnEnable();
+  if (auto gatcha = orvix::UserGatcha::Ins()) {
+    gatcha->Subscribe(kUpdateDailyClaimStatus, Handler::Bind(*this, &UILuckyBoxButton::UpdateStatus), true);
+  }
+}
+
+void UILuckyBoxButton::OnDisable() {
+  UIBaseFeatureButton::OnDisable();
+  if (auto gatcha = orvix::UserGatcha::Ins()) {
+    gatcha->Unsubscribe(kUpdateDailyClaimStatus, Handler::Bind(*this, &UILuckyBoxButton::UpdateStatus));
+  }
+}
+
+void UILuckyBoxButton::ButtonHandler() {
+  UIBaseFeatureButton::ButtonHandler();
+  // The lucky-box popup opens here, outside the queue, once it exists.
+}
+
+void UILuckyBoxButton::UpdateStatus(orvix::BaseUserData&) {
+  const bool canClaim = AnyBoxClosed();
+  if (canClaimNode) canClaimNode->SetActive(canClaim);
+  if (timeNode) timeNode->SetActive(!canClaim);
+}
+
+}  // namespace game

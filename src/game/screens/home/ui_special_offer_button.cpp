@@ -1,0 +1,38 @@
+#include "game/screens/home/ui_special_offer_button.h"
+
+#include "game/state/user_save_data.h"
+
+namespace game {
+
+void UISpecialOfferButton::Reflect(engine::TypeInfo<UISpecialOfferButton>& type) {
+  type.Base<engine::Component>()
+      .Field("button", &UISpecialOfferButton::button)
+      .Method("OnClick", &UISpecialOfferButton::OnClick)
+      .Method("CheckSpecialOffer", &UISpecialOfferButton::CheckSpecialOffer);
+}
+
+void UISpecialOfferButton::OnCreate() {
+  if (!button) button = GetComponent<engine::Button>();
+}
+
+void UISpecialOfferButton::OnEnable() {
+  if (button) button->onClick.Add([this] { OnClick(); }, this);
+  CheckSpecialOffer();
+}
+
+void UISpecialOfferButton::OnDisable() {
+  if (button) button->onClick.RemoveOwner(this);
+}
+
+void UISpecialOfferButton::OnClick() {
+  // The special-offer popup opens here once it exists.
+}
+
+// The deadline is restarted to the next midnight when today's offer is bought, so the button stays hidden until
+// then.
+void UISpecialOfferButton::CheckSpecialOffer() {
+  UserSaveData* record = UserSaveData::Ins();
+  Owner().SetActive(record && UserSaveData::RunOut(record->showSpecialOfferTime));
+}
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/canvas/button.h"
+#include "engine/core/reflection.h"
+#include "engine/scene/component.h"
+
+namespace game {
+
+// Opens today's special offer; shown only while the offer is on sale.
+class UISpecialOfferButton : public engine::Component {
+ public:
+  static void Reflect(engine::TypeInfo<UISpecialOfferButton>& type);
+
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  void OnClick();
+  void CheckSpecialOffer();
+
+  engine::Handle<engine::Button> button;
+};
+
+}  // namespace game
