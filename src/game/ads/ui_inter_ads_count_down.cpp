@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 
 namespace game {
 
@@ -12,8 +13,10 @@ void UIInterAdsCountDown::Reflect(engine::TypeInfo<UIInterAdsCountDown>& type) {
 std::string UIInterAdsCountDown::ToTimeFormat(float time) { return HourFormat(time); }
 
 std::string UIInterAdsCountDown::HourFormat(double seconds) const {
+  // Whole seconds with halves away from zero; adding 0 turns a rounded -0 into 0.
+  double whole = std::round(seconds) + 0.0;
   std::array<char, 32> digits{};
-  auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), seconds, std::chars_format::fixed, 0);
+  auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), whole, std::chars_format::fixed, 0);
   std::string number = error == std::errc() ? std::string(digits.data(), end) : std::string("0");
   return Text + number + "s";
 }
