@@ -281,15 +281,16 @@ TEST_F(AdSimulatorTest, ANativeRectangleLandsWhereThePluginsScreenRectangleSays)
   EXPECT_NEAR(bottomLeft.y, screen.y - 220, 0.5);
 }
 
-TEST_F(AdSimulatorTest, TheShippedAdSettingsGiveTheGameABottomBannerAndNativeRectangles) {
+// The level has no room for a bottom banner, so the shipped settings keep to full-screen ads and the native
+// rectangles of the popups' ad slots.
+TEST_F(AdSimulatorTest, TheShippedAdSettingsGiveTheGameNativeRectanglesAndNoBanner) {
   Simulate(Quick());
   Ads::Init();
   Frame(6);
-  ASSERT_NE(Ads::GetAdsController(AdsType::BANNER), nullptr);
-  ASSERT_NE(Ads::GetAdsController(AdsType::NATIVE), nullptr);
   Ads::ShowBanner();
   Frame(4);
-  EXPECT_TRUE(simulator->BannerShown());
+  EXPECT_FALSE(simulator->BannerShown());
+  ASSERT_NE(Ads::GetAdsController(AdsType::NATIVE), nullptr);
 
   ASSERT_TRUE(Ads::IsNativeAdsReady(orvix::NativeAdsType::SMALL));
   orvix::NativeAdsData request(orvix::NativeAdsType::SMALL);
