@@ -75,6 +75,7 @@ void BreakAdsController::OnDisable() {
   Unsubscribe();
   KillSteps();
   pending_ = false;
+  counting_ = false;
   ownPause_ = false;
 }
 
@@ -163,8 +164,10 @@ bool BreakAdsController::BreakGate() {
 }
 
 void BreakAdsController::CheckWhenMatchTile(GameManager& gameManager) {
+  // A mark reached while a break still runs starts the next break's count-down afresh: the item count passes each
+  // mark once, so waiting would leave that break to the time trigger alone.
   int index = GetFirstFalseIndex();
-  if (index < 0 || pending_) return;
+  if (index < 0) return;
   auto at = static_cast<std::size_t>(index);
   if (at >= tilesCountWhenShowAds.size() || tilesCountWhenShowAds[at] == 0) return;
   if (static_cast<int>(gameManager.items.size()) != tilesCountWhenShowAds[at] || !BreakGate()) return;
@@ -174,7 +177,7 @@ void BreakAdsController::CheckWhenMatchTile(GameManager& gameManager) {
 }
 
 void BreakAdsController::OnTimerUpdate() {
-  if (timesShowAds.empty() || pending_ || !levelTimer) return;
+  if (timesShowAds.empty() || !levelTimer) return;
   int index = GetFirstFalseIndex();
   if (index < 0) return;
   auto at = static_cast<std::size_t>(index);
@@ -188,6 +191,7 @@ void BreakAdsController::OnTimerUpdate() {
 
 void BreakAdsController::BeginCountdownAds() {
   pending_ = true;
+  counting_ = true;
   if (GameManager* gameManager = GameBroker::GetGameManager()) gameManager->isAboutToShowAds = true;
   if (breakAds) {
     engine::Handle<engine::RectTransform> banner(*breakAds);
@@ -203,6 +207,7 @@ void BreakAdsController::BeginCountdownAds() {
 
 void BreakAdsController::OnEndCountdownNotify() {
   if (!pending_) return;
+  counting_ = false;
   Show(breakText, true);
   Show(countDownText, false);
   breakStep_.Kill();
@@ -229,9 +234,10 @@ void BreakAdsController::StartBreakAds() {
 
 void BreakAdsController::EndBreakAds() {
   engine::LogInfo("Finish Show Ads");
-  pending_ = false;
+  // A break announced during this one keeps its count-down, banner and shop lock.
+  pending_ = counting_;
   GameManager* gameManager = GameBroker::GetGameManager();
-  if (gameManager) gameManager->isAboutToShowAds = false;
+  if (gameManager && !counting_) gameManager->isAboutToShowAds = false;
   bool resume = ownPause_ && levelTimer && (!gameManager || gameManager->inGame);
   ownPause_ = false;
   if (resume) {
@@ -244,7 +250,12 @@ void BreakAdsController::EndBreakAds() {
       if (animator && levelTimer->Seconds() <= kWarningSeconds) animator->SetTrigger("TimeOut");
     }
   }
-  ResetBanner();
+  if (!counting_) {
+    ResetBanner();
+    return;
+  }
+  Show(breakText, false);
+  Show(countDownText, true);
 }
 
 void BreakAdsController::CancelBreak(GameManager& gameManager) {
@@ -252,6 +263,7 @@ void BreakAdsController::CancelBreak(GameManager& gameManager) {
   engine::LogInfo("Break ads: break dropped");
   KillSteps();
   pending_ = false;
+  counting_ = false;
   ownPause_ = false;
   gameManager.isAboutToShowAds = false;
   ResetBanner();

@@ -18,7 +18,8 @@ class GameManager;
 
 // Short announced breaks for a full-screen ad inside a running level, spread evenly over the pile and over the
 // level time: a break starts at whichever mark comes first, the match that leaves its item count or the tick six
-// seconds before its time mark, and each break happens once a level, in order. A break counts down, shows its label,
+// seconds before its time mark, and each break happens once a level, in order; a mark reached during a break
+// announces the next one at once. A break counts down, shows its label,
 // then holds the level timer through the ad; it gives back only a hold of its own, and a level that ends first
 // drops the break still to come.
 class BreakAdsController : public engine::Component {
@@ -75,6 +76,8 @@ class BreakAdsController : public engine::Component {
 
   bool subscribed_ = false;
   bool pending_ = false;
+  // The count-down of a break runs.
+  bool counting_ = false;
   // The ad's hold on the level timer; a pause by anyone else takes it over.
   bool ownPause_ = false;
   engine::Tween bannerMove_;

@@ -204,7 +204,6 @@ void UIInterstitialAds::RunBreak(GameManager& gameManager, bool raiseThreshold) 
         Show(UIInterstitialAdsFrame, true);
         lastMatch = 0;
         isBreakATimeShown = false;
-        ShowingAds = false;
         if (found) OnMatch(*found);
       })
       .SetTarget(*this);

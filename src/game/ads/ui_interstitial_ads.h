@@ -56,6 +56,7 @@ class UIInterstitialAds : public engine::Component {
   int LevelShowAds = kLevelShowBreakAds;
   int Level = 0;
   bool isBreakATimeShown = false;
+  // Some break sequence has started in this view's life.
   bool ShowingAds = false;
 
  private:

@@ -9,6 +9,7 @@
 #include "engine/device/plugin_bridge.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
 
 namespace services {
 namespace {
@@ -49,6 +50,8 @@ void ConsentForm::UpdateConsentInfo() {
     Answer(*answer);
     return;
   }
+  // An ask while the form is up waits for the same choice, which answers once.
+  if (engine::World::Get().FindComponent<ConsentForm>() != nullptr) return;
   engine::scene::Instantiate(kTemplate);
 }
 

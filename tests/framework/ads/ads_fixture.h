@@ -97,6 +97,16 @@ class AdsTest : public testing_support::FrameworkTest {
     }
     return names;
   }
+  // The last analytics event of this name with its parameters, "<name> (key,value)|...", or "" when none went out.
+  static std::string SentWithParameters(const std::string& name) {
+    auto* sink =
+        dynamic_cast<orvix::tracking::RecordingVendor*>(orvix::tracking::TrackingManager::Ins()->Vendors().at(0).get());
+    std::string found;
+    for (const auto& sent : sink->events) {
+      if (sent->Name() == name) found = sent->ToString();
+    }
+    return found;
+  }
 
   SwitchProvider* switches = nullptr;
 };

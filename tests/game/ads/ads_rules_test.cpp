@@ -8,12 +8,14 @@
 #include "engine/scene/world.h"
 #include "engine/surfaces/popup.h"
 #include "engine/surfaces/popups.h"
+#include "framework/startup/safe_area/safe_area.h"
 #include "game/ads/ads_game_test.h"
 #include "game/ads/ads_level_handler.h"
 #include "game/ads/change_main_view_for_vip.h"
 #include "game/ads/check_ads.h"
 #include "game/ads/check_vip.h"
 #include "game/ads/hide_ads_when_muti_popup.h"
+#include "game/ads/ui_ads_banner.h"
 #include "game/ads/ui_ads_popup.h"
 #include "game/ads/ui_banner_bg.h"
 #include "game/level/play/game_broker.h"
@@ -160,6 +162,28 @@ TEST_F(AdsRulesTest, TheBannerRoomIsTheRemoteSizeAndGoesWithAdRemoval) {
   }
 }
 
+TEST_F(AdsRulesTest, TheBannerFrameIsThereExactlyWhileABannerShowsAndAgainAfterTheSafeArea) {
+  UnitOf(AdsType::BANNER).LoadAd();
+  auto& safeArea = AddToCanvas<orvix::SafeArea>("SafeArea");
+  auto& frame = AddToCanvas<UIAdsBanner>("BannerFrame");
+  frame.safeArea = safeArea;
+  Frame();
+  ASSERT_FALSE(Ads::IsShowing(AdsType::BANNER));
+  EXPECT_FALSE(frame.Owner().ActiveSelf());
+  // It keeps hearing the banner while its own object is off.
+  for (bool shown : {true, false, true}) {
+    if (shown) {
+      Ads::ShowBanner();
+    } else {
+      Ads::HideBanner();
+    }
+    EXPECT_EQ(frame.Owner().ActiveSelf(), shown) << shown;
+  }
+  frame.Owner().SetActive(false);
+  safeArea.ForceRefresh();
+  EXPECT_TRUE(frame.Owner().ActiveSelf());
+}
+
 TEST_F(AdsRulesTest, TheBannerBackdropShowsOnlyWithAds) {
   auto& backdrop = AddToCanvas<UIBannerBG>("BannerBG");
   engine::SceneObject& gray = engine::World::Get().CreateObject("Gray");
@@ -259,6 +283,22 @@ TEST_F(AdsPopupsTest, StackedPopupsHideTheSlotWhichReturnsOnlyIfTheyHidIt) {
   EXPECT_FALSE(ads.ActiveSelf());
   GameBroker::Notify({"ShowNativeAds"});
   EXPECT_TRUE(ads.ActiveSelf());
+}
+
+TEST_F(AdsPopupsTest, AVipsSlotIsLeftAsItIsWhateverStacksOverIt) {
+  SetVip(1);
+  engine::SceneObject& ads = Node("Canvas/Slot/Ads");
+  ads.SetActive(true);
+  orvix::BasePopup::Show<orvix::BasePopup>("PlainTest", orvix::PopupShowMethod::NO_QUEUE);
+  orvix::BasePopup::Show<orvix::BasePopup>("PlainTest", orvix::PopupShowMethod::NO_QUEUE);
+  Frame(2);
+  ASSERT_EQ(engine::Popups::Visible().size(), 2u);
+  EXPECT_TRUE(ads.ActiveSelf());
+  GameBroker::Notify({"HideNativeAds"});
+  EXPECT_TRUE(ads.ActiveSelf());
+  ads.SetActive(false);
+  GameBroker::Notify({"ShowNativeAds"});
+  EXPECT_FALSE(ads.ActiveSelf());
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/world.h"
+#include "engine/tween/value_tweens.h"
 #include "framework/foundation/scene/tick_interval.h"
 #include "game/ads/ads_game_test.h"
 #include "game/ads/break_ads_controller.h"
@@ -126,11 +128,11 @@ TEST_F(BreakAdsTest, ABreakCountsDownShowsItsLabelThenHoldsTheTimerThroughTheAd)
 }
 
 TEST_F(BreakAdsTest, TheTimeTriggerFiresSixSecondsBeforeItsMarkAndSharesTheFlags) {
-  // 21 s and two breaks: time marks 14 and 7, so counting starts once 20 whole seconds are left.
-  PlayLevel(21, 90, 2);
-  Seconds(0.5f);
+  // 33 s and two breaks: time marks 22 and 11, so counting starts once 28 whole seconds are left.
+  PlayLevel(33, 90, 2);
+  Seconds(3.9f);
   EXPECT_FALSE(Counting());
-  Seconds(0.6f);
+  Seconds(1.2f);
   EXPECT_TRUE(Counting());
   EXPECT_EQ(Breaks().showAdsCheck, (std::vector<bool>{true, false}));
   Seconds(10);
@@ -142,6 +144,85 @@ TEST_F(BreakAdsTest, TheTimeTriggerFiresSixSecondsBeforeItsMarkAndSharesTheFlags
   MatchLeaving(30);
   EXPECT_TRUE(Counting());
   EXPECT_EQ(Breaks().showAdsCheck, (std::vector<bool>{true, true}));
+}
+
+TEST_F(BreakAdsTest, AMarkReachedDuringACountDownStartsItAfresh) {
+  PlayLevel(300, 90, 2);
+  MatchLeaving(60);
+  Seconds(3.1f);
+  EXPECT_EQ(CountDownText(), "Ad will appear in 3s");
+  MatchLeaving(30);
+  EXPECT_EQ(Breaks().showAdsCheck, (std::vector<bool>{true, true}));
+  EXPECT_EQ(CountDownText(), "Ad will appear in 6s");
+}
+
+TEST_F(BreakAdsTest, AMarkReachedDuringTheBreakLabelAnnouncesTheNextBreakWhichFollowsTheAd) {
+  PlayLevel(300, 90, 2);
+  MatchLeaving(60);
+  Seconds(7.1f);
+  ASSERT_TRUE(BreakLabelShown());
+  MatchLeaving(30);
+  EXPECT_EQ(Breaks().showAdsCheck, (std::vector<bool>{true, true}));
+  Seconds(2);
+  ASSERT_TRUE(Ads::IsShowing(AdsType::INTERSTITIAL));
+  UnitOf(AdsType::INTERSTITIAL).Open();
+  UnitOf(AdsType::INTERSTITIAL).Close();
+  UnitOf(AdsType::INTERSTITIAL).LoadAd();
+
+  // The first break ends; the second keeps counting with its banner out and the shops shut.
+  Seconds(1.1f);
+  EXPECT_TRUE(TimerRunning());
+  EXPECT_TRUE(Counting());
+  EXPECT_TRUE(Level().isAboutToShowAds);
+  EXPECT_FALSE(BreakLabelShown());
+  EXPECT_TRUE(Breaks().countDownText->Owner().ActiveSelf());
+  EXPECT_FLOAT_EQ(Breaks().breakAds->AnchoredPosition().x, 230);
+
+  Seconds(4);
+  EXPECT_TRUE(BreakLabelShown());
+  Seconds(2);
+  EXPECT_TRUE(Ads::IsShowing(AdsType::INTERSTITIAL));
+  EXPECT_FALSE(TimerRunning());
+  Seconds(1.1f);
+  EXPECT_FALSE(Counting());
+  EXPECT_FALSE(Level().isAboutToShowAds);
+  EXPECT_FLOAT_EQ(Breaks().breakAds->AnchoredPosition().x, -230);
+}
+
+TEST_F(BreakAdsTest, AFreezeOverTheAdThawsOnAfterItAndTheLastSecondsWarnAgain) {
+  struct Case {
+    bool frozen;
+    float left;
+    bool timerRunning;
+    const char* warning;
+  };
+  // The ad comes with under five seconds left: a count that runs on from 13, or one frozen at 4.
+  for (const Case& c : {Case{false, 13, true, "TimeOut"}, Case{true, 4, false, "Idle"}}) {
+    SCOPED_TRACE(c.frozen);
+    PlayLevel(300, 90, 2);
+    MatchLeaving(60);
+    Timer().ResumeTimerWith(c.left);
+    if (c.frozen) {
+      // What the freeze booster does: the count stands while its thaw waits.
+      Timer().PauseTick();
+      Timer().frozen = true;
+      Timer().freezeTween = engine::tween::DelayedCall(60, [] {}).InRealTime();
+    }
+    Seconds(9.2f);
+    ASSERT_TRUE(Ads::IsShowing(AdsType::INTERSTITIAL));
+    EXPECT_FALSE(TimerRunning());
+    if (c.frozen) EXPECT_FALSE(Timer().freezeTween.IsPlaying()) << "the ad holds the thaw too";
+    Seconds(1.2f);
+    EXPECT_FALSE(Counting());
+    EXPECT_EQ(TimerRunning(), c.timerRunning);
+    if (c.frozen) EXPECT_TRUE(Timer().freezeTween.IsPlaying());
+    EXPECT_EQ(Timer().timeOutAnimator->CurrentState(), c.warning);
+    Timer().freezeTween.Kill();
+    Timer().frozen = false;
+    UnitOf(AdsType::INTERSTITIAL).Open();
+    UnitOf(AdsType::INTERSTITIAL).Close();
+    UnitOf(AdsType::INTERSTITIAL).LoadAd();
+  }
 }
 
 TEST_F(BreakAdsTest, VipPlayersAndLowLevelsGetNoBreak) {
@@ -196,6 +277,11 @@ TEST(UIInterAdsCountDownTest, ShowsWholeSecondsAfterThePrefix) {
   EXPECT_EQ(countDown.ToTimeFormat(6), "Ad will appear in 6s");
   EXPECT_EQ(countDown.ToTimeFormat(5.2f), "Ad will appear in 5s");
   EXPECT_EQ(countDown.HourFormat(0), "Ad will appear in 0s");
+  // Halves go away from zero.
+  for (auto [seconds, text] :
+       {std::pair{2.5, "3s"}, std::pair{0.5, "1s"}, std::pair{3.5, "4s"}, std::pair{-0.2, "0s"}}) {
+    EXPECT_EQ(countDown.HourFormat(seconds), std::string("Ad will appear in ") + text) << seconds;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "game/ads/ads_game_test.h"
@@ -94,7 +96,36 @@ TEST_F(UIInterstitialAdsTest, TheBreakHoldsTheLevelForTheAdThenResumesIt) {
   Seconds(1.2f);
   EXPECT_TRUE(Level().inGame);
   EXPECT_FALSE(offer_->Mask->ActiveSelf());
-  EXPECT_FALSE(offer_->ShowingAds);
+  EXPECT_TRUE(offer_->ShowingAds) << "it tells that a break sequence has started";
+  EXPECT_EQ(offer_->numMatchShowAds, 5);
+}
+
+TEST_F(UIInterstitialAdsTest, TheBreakWithoutAMatchRaisesTheNextThresholdRightAfterTheAd) {
+  LoadInterstitial();
+  offer_->AnimShowBGBreakAdsNoMatch(Level());
+  Seconds(2.2f);
+  EXPECT_FALSE(Ads::IsShowing(AdsType::INTERSTITIAL));
+  EXPECT_EQ(offer_->numMatchShowAds, 5);
+  Seconds(1);
+  EXPECT_TRUE(Ads::IsShowing(AdsType::INTERSTITIAL));
+  EXPECT_EQ(offer_->numMatchShowAds, 11);
+  Seconds(1.2f);
+  EXPECT_TRUE(Level().inGame);
+  EXPECT_EQ(offer_->numMatchShowAds, 11);
+}
+
+TEST_F(UIInterstitialAdsTest, NoBreakIsOfferedThatCloseToTheEndOfTheLevel) {
+  // 90 items are 30 matches; no break while numMatchEnd or fewer of them are left after the offering match.
+  for (auto [beyondEnd, offered] : {std::pair{0, false}, std::pair{1, true}}) {
+    SCOPED_TRACE(beyondEnd);
+    int offering = View().GetNumMatch() + 5;
+    offer_->numMatchShowAds = offering;
+    offer_->numMatchEnd = 30 - offering - beyondEnd;
+    for (int match = 1; match <= 5; ++match) Match();
+    EXPECT_EQ(offer_->RealyEnd(Level()), !offered);
+    Seconds(1.2f);
+    EXPECT_EQ(offer_->countDownTime->Counting(), offered);
+  }
 }
 
 TEST_F(UIInterstitialAdsTest, AMatchLeavesALevelPausedByOthersPaused) {

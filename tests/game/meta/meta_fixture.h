@@ -17,7 +17,7 @@ namespace meta_test {
 
 // The player's parts over a small tuning asset: six tiles in tile sets listed out of level order (levels 1, 35,
 // 20, 20 again and 10), and five fortune chests paying coins, first-time 60, 100, 150, 250 and 400, base 20, 30,
-// 40, 60 and 80. LoadUi adds a canvas with the new-tiles and fortune-path popups.
+// 40, 60 and 80. LoadUi adds a canvas with the new-tiles and fortune-path popups and those they open.
 class MetaTest : public state_test::StateTest {
  protected:
   void SetUp() override {
@@ -42,11 +42,19 @@ class MetaTest : public state_test::StateTest {
     engine::Localization::Get().Load();
     engine::SoundDatabase sfx;
     sfx.Add("popup_open", {.clips = {audio_test::MakeClip(1)}});
+    for (const char* name : {"win", "sparkleSound", "resource_reward", "popup_close", "button"}) {
+      sfx.Add(name, {.clips = {audio_test::MakeClip(0.2)}});
+    }
     engine::Audio().AddDatabase("Sfx", std::move(sfx));
+    // The popups these lead to: the level's reward, the chest's reward, the lives shop and the level start.
     WriteContent("scenes/meta_ui.json", R"({"objects": [
       {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas", "referenceResolution": [750, 1334]},
         {"type": "PopupRegistry", "popups": [{"name": "NewContent", "template": "meta/new_content"},
-                                             {"name": "FortunePath", "template": "meta/fortune_path"}]}]}]})");
+                                             {"name": "FortunePath", "template": "meta/fortune_path"},
+                                             {"name": "LevelReward", "template": "results/level_reward"},
+                                             {"name": "ShowReward", "template": "results/show_reward"},
+                                             {"name": "ShopLife", "template": "shops/shop_life"},
+                                             {"name": "LevelPlay", "template": "results/level_play"}]}]}]})");
     ASSERT_TRUE(engine::scene::LoadScene("meta_ui"));
     Frame();
   }

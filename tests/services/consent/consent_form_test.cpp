@@ -60,6 +60,16 @@ TEST_F(ConsentFormTest, TheFirstAskShowsTheFormAndTheChoiceIsAnsweredLater) {
   EXPECT_EQ(ConsentForm::RememberedAnswer(), ConsentForm::kAllGranted);
 }
 
+TEST_F(ConsentFormTest, TwoAsksBeforeTheChoiceShowOneFormAndSendOneAnswer) {
+  Ask();
+  Ask();
+  EXPECT_EQ(engine::World::Get().FindComponents<ConsentForm>().size(), 1u);
+  Form()->GetComponent<ConsentForm>()->AcceptAll();
+  Frame(5);
+  EXPECT_EQ(Form(), nullptr);
+  EXPECT_EQ(Answers(), std::vector<std::string>{ConsentForm::kAllGranted});
+}
+
 TEST_F(ConsentFormTest, ALaterAskAnswersTheKeptChoiceWithoutTheForm) {
   Ask();
   Form()->GetComponent<ConsentForm>()->NecessaryOnly();

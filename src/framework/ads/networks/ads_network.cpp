@@ -11,6 +11,7 @@ std::shared_ptr<AdsDisplayer> AdsNetwork::RegisterDisplayer(AdsType type, const 
   if (found != displayers_.end()) return found->second;
   std::shared_ptr<AdsDisplayer> displayer = CreateAdsDisplayer(type, displayConfig);
   displayers_[type] = displayer;
+  inOrder_.push_back(displayer);
   return displayer;
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/reflection.h"
 #include "framework/ads/networks/ads_displayer.h"
@@ -24,6 +25,8 @@ class AdsNetwork {
   const AdsNetworkConfig& Config() const { return config_; }
   const PlatformConfig& GetPlatformConfig() const { return config_.GetPlatformConfig(); }
   const std::map<AdsType, std::shared_ptr<AdsDisplayer>>& Displayers() const { return displayers_; }
+  // The units in the order they were registered, which is the order the network starts them in.
+  const std::vector<std::shared_ptr<AdsDisplayer>>& DisplayersInOrder() const { return inOrder_; }
 
   // The unit of the format, made from the first display entry that asks for it; later entries get the same one.
   std::shared_ptr<AdsDisplayer> RegisterDisplayer(AdsType type, const DisplayConfig& displayConfig);
@@ -38,6 +41,7 @@ class AdsNetwork {
  private:
   AdsNetworkConfig config_;
   std::map<AdsType, std::shared_ptr<AdsDisplayer>> displayers_;
+  std::vector<std::shared_ptr<AdsDisplayer>> inOrder_;
 };
 
 // Adapters that start nothing and serve no format: the stand-in network, and the web host's ads, which do not

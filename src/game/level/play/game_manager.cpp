@@ -10,6 +10,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/tween/value_tweens.h"
 #include "game/ads/ads_level_handler.h"
+#include "game/level/config/daily_puzzle_define.h"
 #include "game/level/effects/match_animation.h"
 #include "game/level/effects/show_effect_controller.h"
 #include "game/level/play/game_broker.h"
@@ -17,6 +18,8 @@
 #include "game/level/play/item_controller.h"
 #include "game/level/play/item_pool.h"
 #include "game/level/tutorial/tutorial_controller.h"
+#include "game/meta/tiles/new_content_controller.h"
+#include "game/meta/tiles/new_content_popup.h"
 #include "game/screens/popups/level_failed_popup.h"
 #include "game/screens/popups/pause_popup.h"
 #include "game/screens/results/level_reward_popup.h"
@@ -128,15 +131,22 @@ void GameManager::AddBonusTime() {
 void GameManager::EndGame() { GameBroker::Notify({"EndGame"}); }
 
 void GameManager::RunEndSequence() {
-  // Whatever the interstitial answers, the result chain goes on; the car race and the new-tile progress come
-  // before the reward once they exist.
+  // Whatever the interstitial answers, the result chain goes on; the car race comes first once it exists.
   engine::Handle<GameManager> self(*this);
   AdsLevelHandler::CheckInterstitialAds("end", [self](bool) {
     if (self) self->ShowLevelReward();
   });
 }
 
-void GameManager::ShowLevelReward() { LevelRewardPopup::Show(star); }
+void GameManager::ShowLevelReward() {
+  // While a tile set is still to come, its progress popup leads to the reward itself; daily puzzles skip it.
+  NewContentController* tiles = NewContentController::Ins();
+  if (tiles && tiles->CheckUnlockTile() && !DailyPuzzleDefine::DPMode()) {
+    NewContentPopup::Show(NewContentType::NewTilesProgress);
+  } else {
+    LevelRewardPopup::Show(star);
+  }
+}
 
 glm::vec3 GameManager::ToScreenPoint(glm::vec3 world) const {
   engine::SceneCamera* camera = mainCamera ? mainCamera.Get() : engine::SceneCamera::Main();

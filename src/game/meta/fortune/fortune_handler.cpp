@@ -11,6 +11,7 @@
 #include "framework/startup/remote_config/remote_config.h"
 #include "game/level/config/game_config.h"
 #include "game/level/config/game_defines.h"
+#include "game/screens/results/show_reward_popup.h"
 #include "game/state/reward_helper.h"
 #include "game/state/user_property.h"
 #include "game/state/user_save_data.h"
@@ -138,13 +139,16 @@ void FortuneHandler::UpdateFortuneReward(const FortunePathConfig& config) {
   ListOf(record->preFortuneFirstReward).push_back(config.fortuneId);
 }
 
-std::shared_ptr<orvix::RewardDetail> FortuneHandler::CheckFortuneReward(engine::Sequence) {
+std::shared_ptr<orvix::RewardDetail> FortuneHandler::CheckFortuneReward(engine::Sequence ss) {
   std::shared_ptr<FortunePathConfig> config = GetFortuneConfig();
   std::shared_ptr<orvix::RewardDetail> reward;
   if (config) {
     // Taken before the chest is marked, so that a first opening today pays the first-time reward.
     reward = GetFortuneReward(*config);
     UpdateFortuneReward(*config);
+    // The popup holds the caller's sequence while it is open and grants the chest when tapped.
+    ShowRewardPopup::Show(reward, UseSecondFortuneTrigger() ? ShowRewardTrigger::fortune2 : ShowRewardTrigger::fortune1,
+                          ss);
   }
   UserProperty::SetMaxFortuneStreak(UserProperty::maxFortuneStreak().AsInt() + kStreakStep);
   return reward;

@@ -33,8 +33,8 @@ class FortuneHandler : public engine::Component {
   // The first-time amount of the first four chests, from the remote keys; 0 for any later chest.
   static int GetFirstRewardValue(int fortuneId, int rewardIndex);
 
-  // The streak has reached its target: the next chest is chosen and marked, and the target moves 3 further on.
-  // Returns the bundle it grants, null without chest records.
+  // The streak has reached its target: the next chest is chosen and marked, the reward popup presents it (holding
+  // ss while open), and the target moves 3 further on. Returns the bundle it grants, null without chest records.
   std::shared_ptr<orvix::RewardDetail> CheckFortuneReward(engine::Sequence ss);
   // Whether the chest is presented with the reward popup's second animation: the bar stands above 0.6.
   bool UseSecondFortuneTrigger() const;

@@ -4,6 +4,8 @@
 
 #include "engine/core/process_reset.h"
 #include "engine/scene/scene_object.h"
+#include "game/meta/shops/shop_life_popup.h"
+#include "game/screens/results/level_play_popup.h"
 #include "game/state/currency_facade.h"
 #include "game/state/user_property.h"
 #include "game/state/user_save_data.h"
@@ -58,7 +60,14 @@ void FortunePathPopup::OnEnable() {
   if (levelText) levelText->SetParameter("Level", std::to_string(UserProperty::Level().AsInt()));
 }
 
-void FortunePathPopup::OnPlayClick() { Hide(); }
+void FortunePathPopup::OnPlayClick() {
+  Hide();
+  if (NeedsLives()) {
+    ShopLifePopup::Show(true, false, true, false);
+  } else {
+    LevelPlayPopup::Show(true, false);
+  }
+}
 
 void FortunePathPopup::OnHide() {
   if (Open().Get() == this) Open() = nullptr;

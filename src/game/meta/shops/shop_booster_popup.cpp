@@ -16,6 +16,8 @@
 #include "game/level/play/game_manager.h"
 #include "game/meta/shops/coin_price_color.h"
 #include "game/meta/shops/shop_coin_popup.h"
+#include "game/screens/results/daily_puzzle_play_popup.h"
+#include "game/screens/results/level_play_popup.h"
 #include "game/state/currency_facade.h"
 #include "game/state/set_health_protect.h"
 
@@ -37,6 +39,9 @@ std::string TrackingNameOf(const std::string& currencyName) {
   if (currencyName == Freeze::kName) return "freeze";
   return "default";
 }
+
+// Over a start popup no level is running to hold or let go.
+bool StartPopupShowing() { return LevelPlayPopup::isShow() || DailyPuzzlePlayPopup::isShow(); }
 
 std::optional<PackKeys> PackKeysOf(const std::string& trackingName) {
   if (trackingName == "freeze") {
@@ -177,15 +182,14 @@ void ShopBoosterPopup::GrantBoost() {
 
 void ShopBoosterPopup::OnShow() {
   GameBroker::Notify({"AddIngoredCurrency"});
-  // The level and daily-puzzle start popups, over which the level is not paused, are not part of the game yet.
-  GameBroker::PauseGame();
+  if (!StartPopupShowing()) GameBroker::PauseGame();
 }
 
 void ShopBoosterPopup::OnHide() {
   orvix::BasePopup::OnHide();
   GameBroker::Notify({"RemoveIngoredCurrency"});
   SetHealthProtect::onSetInfinityLive().Raise();
-  GameBroker::ResumeGame();
+  if (!StartPopupShowing()) GameBroker::ResumeGame();
 }
 
 }  // namespace game

@@ -8,10 +8,13 @@
 #include "engine/core/process_reset.h"
 #include "framework/player/currency/currency.h"
 #include "framework/startup/remote_config/remote_config.h"
+#include "game/level/config/daily_puzzle_define.h"
 #include "game/level/config/game_config.h"
 #include "game/level/config/game_defines.h"
 #include "game/meta/shops/coin_price_color.h"
 #include "game/meta/shops/shop_coin_popup.h"
+#include "game/screens/results/daily_puzzle_play_popup.h"
+#include "game/screens/results/level_play_popup.h"
 #include "game/state/currency_facade.h"
 #include "game/state/set_health_protect.h"
 #include "game/state/user_save_data.h"
@@ -114,15 +117,22 @@ void ShopLifePopup::OnClickBuy() {
   }
   Coin::AddValue(-refillLifeCost, true);
   RefillLives();
-  // With playClick the level's start popup opens again here (the daily-puzzle one when DPMode is set), with
-  // inHome and isRestart.
+  // Opened by a play button, the shop hands back to the start popup it stood in for.
+  if (playClick) ShowStartPopup(DPMode, inHome, isRestart);
   Hide();
 }
 
 void ShopLifePopup::OnClickBack() {
   Hide();
-  // Away from home the level's start popup opens again here (the daily-puzzle one in daily-puzzle mode), with
-  // in-home false and isRestart.
+  if (!inHome) ShowStartPopup(DailyPuzzleDefine::DPMode(), false, isRestart);
+}
+
+void ShopLifePopup::ShowStartPopup(bool dailyPuzzle, bool fromHome, bool restart) {
+  if (dailyPuzzle) {
+    DailyPuzzlePlayPopup::Show(fromHome, restart);
+  } else {
+    LevelPlayPopup::Show(fromHome, restart);
+  }
 }
 
 }  // namespace game

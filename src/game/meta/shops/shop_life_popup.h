@@ -45,6 +45,7 @@ class ShopLifePopup : public orvix::BasePopup, public orvix::IObserver {
   void OnClickBuy();
   void OnClickBack();
   void RefreshCostColor();
+  static void ShowStartPopup(bool dailyPuzzle, bool fromHome, bool restart);
 
   bool inHome = false;
   bool playClick = false;

@@ -11,9 +11,12 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/value_tweens.h"
 #include "game/level/config/game_config.h"
+#include "game/level/play/game_broker.h"
+#include "game/level/play/game_manager.h"
 #include "game/meta/tiles/new_content_controller.h"
 #include "game/meta/tiles/new_content_popup.h"
 #include "game/screens/popups/level_popup_steps.h"
+#include "game/screens/results/level_reward_popup.h"
 #include "game/state/user_property.h"
 
 namespace game {
@@ -36,6 +39,12 @@ void PopInWithBack(engine::SceneObject* object) {
 
 void SetShown(const engine::Handle<engine::SceneObject>& object, bool shown) {
   if (object) object->SetActive(shown);
+}
+
+// The result chain goes on with the reward of the level just won.
+void ShowWonLevelReward() {
+  GameManager* manager = GameBroker::GetGameManager();
+  LevelRewardPopup::Show(manager ? manager->star : 0);
 }
 
 }  // namespace
@@ -104,7 +113,11 @@ void UINewTiles::ShowProgress(NewContentPopup& popup) {
   bool reached = progress.next == 1.f;
   SetNextButtonEvent([shown, reached] {
     if (shown) shown->Hide();
-    if (reached) NewContentPopup::Show(NewContentType::NewTilesClaim);
+    if (reached) {
+      NewContentPopup::Show(NewContentType::NewTilesClaim);
+    } else {
+      ShowWonLevelReward();
+    }
   });
 }
 
@@ -134,6 +147,7 @@ void UINewTiles::ShowClaim(NewContentPopup& popup) {
   engine::Handle<NewContentPopup> shown = newContentPopup;
   SetNextButtonEvent([shown] {
     if (shown) shown->Hide();
+    ShowWonLevelReward();
   });
   PrepareTiles();
   reveal_.Stop();

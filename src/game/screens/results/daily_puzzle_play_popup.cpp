@@ -7,6 +7,7 @@
 #include "game/ads/ads_level_handler.h"
 #include "game/level/config/daily_puzzle_define.h"
 #include "game/level/play/game_broker.h"
+#include "game/meta/shops/shop_life_popup.h"
 #include "game/screens/results/level_play_popup.h"
 #include "game/screens/results/life_rules.h"
 #include "game/screens/results/loading_popup.h"
@@ -81,7 +82,7 @@ void DailyPuzzlePlayPopup::PlayBtnClick() {
   DailyPuzzleDefine::SetDPMode(true);
   Hide();
   if (NoLifeAvailable()) {
-    // The lives shop (play click, daily puzzle, not from home, this popup's restart) takes over here.
+    ShopLifePopup::Show(true, true, false, isRestart);
     return;
   }
   if (isRestart) AdsLevelHandler::CheckInterstitialAds("end", nullptr);

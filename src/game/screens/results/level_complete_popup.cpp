@@ -29,6 +29,7 @@ namespace {
 constexpr int kContProgressFromLevel = 10;
 constexpr float kContinueWait = 0.5f;
 constexpr float kContinueHold = 1.5f;
+constexpr float kRewardStatusWait = 0.01f;
 
 engine::SceneObject* ObjectOf(engine::Component* component) { return component ? &component->Owner() : nullptr; }
 
@@ -80,6 +81,7 @@ void LevelCompletePopup::Reflect(engine::TypeInfo<LevelCompletePopup>& type) {
       .Field("progressBar", &LevelCompletePopup::progressBar)
       .Field("animatorChestStar", &LevelCompletePopup::animatorChestStar)
       .Field("animatorLevelChest", &LevelCompletePopup::animatorLevelChest)
+      .Field("fortuneHandler", &LevelCompletePopup::fortuneHandler)
       .Field("waitOpenChestInterval", &LevelCompletePopup::waitOpenChestInterval)
       .Method("ContinueButtonBtnClick", &LevelCompletePopup::ContinueButtonBtnClick)
       .Method("HomeBtnClick", &LevelCompletePopup::HomeBtnClick)
@@ -233,9 +235,27 @@ void LevelCompletePopup::AppendStarChest(bool daily) {
   });
 }
 
-void LevelCompletePopup::AppendButtons() {
-  // The fortune path's bar fills as it pops in, and its chest opens here once the fortune path exists.
+void LevelCompletePopup::AppendFortunePath() {
   AppendPop(ObjectOf(progressBar.Get()), timePerTween, SFXDefine::kResourceReward);
+  if (!fortuneHandler) return;
+  sequence_.AppendCallback([this] {
+    if (fortuneHandler) fortuneHandler->SetProgress();
+  });
+  sequence_.AppendInterval(fortuneHandler->progressDuration);
+  // The streak grew when the popup showed; its chest's reward popup holds this sequence while it is open.
+  if (UserProperty::curFortuneStreak().AsInt() < UserProperty::maxFortuneStreak().AsInt()) return;
+  sequence_.AppendInterval(waitOpenChestInterval);
+  sequence_.AppendCallback([this] {
+    if (fortuneHandler) fortuneHandler->CheckFortuneReward(sequence_);
+  });
+  sequence_.AppendInterval(kRewardStatusWait);
+  sequence_.AppendCallback([this] {
+    if (fortuneHandler) fortuneHandler->SetRewardStatus();
+  });
+}
+
+void LevelCompletePopup::AppendButtons() {
+  AppendFortunePath();
   sequence_.AppendCallback([this] {
     if (continueButton) continueButton->Owner().SetActive(true);
     if (homeButton) homeButton->Owner().SetActive(TutorialComplete());

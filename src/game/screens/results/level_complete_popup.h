@@ -8,6 +8,7 @@
 #include "engine/surfaces/progress_bar.h"
 #include "engine/tween/sequence.h"
 #include "framework/ui/popups/base_popup.h"
+#include "game/meta/fortune/fortune_handler.h"
 
 namespace game {
 
@@ -54,6 +55,7 @@ class LevelCompletePopup : public orvix::BasePopup {
   engine::Handle<engine::RectTransform> progressBar;
   engine::Handle<engine::Animator> animatorChestStar;
   engine::Handle<engine::Animator> animatorLevelChest;
+  engine::Handle<FortuneHandler> fortuneHandler;
   float bLevel = 0;
   float bStar = 0;
   float waitOpenChestInterval = 0.2f;
@@ -68,6 +70,7 @@ class LevelCompletePopup : public orvix::BasePopup {
   void AppendPop(engine::SceneObject* object, float seconds, const char* sound);
   void AppendLevelChest();
   void AppendStarChest(bool daily);
+  void AppendFortunePath();
   void AppendButtons();
   void ShowLevelChest(float level);
   void ShowStarChest(float stars);

@@ -11,6 +11,7 @@
 #include "game/level/config/daily_puzzle_define.h"
 #include "game/level/config/game_defines.h"
 #include "game/level/play/game_broker.h"
+#include "game/meta/shops/shop_life_popup.h"
 #include "game/screens/results/life_rules.h"
 #include "game/screens/results/loading_popup.h"
 #include "game/screens/views/in_game_view.h"
@@ -128,7 +129,7 @@ void LevelPlayPopup::PlayBtnClick() {
   DailyPuzzleDefine::SetDPMode(false);
   Hide();
   if (NoLifeAvailable()) {
-    // The lives shop (play click, normal level, not from home, this popup's restart) takes over here.
+    ShopLifePopup::Show(true, false, false, isRestart);
     return;
   }
   if (isRestart) AdsLevelHandler::CheckInterstitialAds("end", nullptr);

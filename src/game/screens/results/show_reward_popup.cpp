@@ -44,6 +44,8 @@ ShowRewardPopup* ShowRewardPopup::Show(std::shared_ptr<orvix::RewardDetail> rewa
     Current() = engine::Handle<ShowRewardPopup>(*popup);
   }
   ShowRewardPopup* popup = Current().Get();
+  // Held from now on, not only once the popup has begun to show.
+  if (sequence) sequence.Pause();
   popup->rewarDetail = std::move(rewarDetail);
   popup->chestRewardType = trigger;
   popup->sequence = sequence;

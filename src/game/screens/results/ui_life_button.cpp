@@ -5,6 +5,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tweens.h"
 #include "game/level/play/game_broker.h"
+#include "game/meta/shops/shop_life_popup.h"
 #include "game/screens/popups/level_popup_steps.h"
 #include "game/screens/results/life_rules.h"
 #include "game/state/currency_facade.h"
@@ -57,7 +58,7 @@ void UILifeButton::Refresh() {
 
 void UILifeButton::LifeButtonClick() {
   if (LivesNotFull()) {
-    // The lives shop (no play click, normal level, from home, no restart) opens here.
+    ShopLifePopup::Show(false, false, true, false);
     return;
   }
   FloatNote();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/scene_object.h"
+#include "game/meta/shops/shop_life_popup.h"
 #include "game/screens/results/level_play_popup.h"
 #include "game/screens/results/life_rules.h"
 #include "game/state/user_property.h"
@@ -45,7 +46,7 @@ void UIPlayButton::OnPlayAnim() {
 
 void UIPlayButton::PlayBtnClick() {
   if (NoLifeAvailable()) {
-    // The lives shop (play click, normal level, from home, no restart) takes over here.
+    ShopLifePopup::Show(true, false, true, false);
     return;
   }
   LevelPlayPopup::Show(true, false);

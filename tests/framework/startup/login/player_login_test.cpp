@@ -4,13 +4,22 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/data/save/local_data.h"
+#include "framework/online/cloud/remote_data_manager.h"
+#include "framework/online/cloud/user/firestore_user_data.h"
+#include "framework/player/arena/user_arena.h"
 #include "framework/player/core/core_handler.h"
 #include "framework/player/currency/user_currency.h"
 #include "framework/player/hub_fixture.h"
+#include "framework/player/inventory/user_inventory.h"
+#include "framework/player/online_rewards/user_online_reward.h"
 #include "framework/player/profile/user_data.h"
+#include "framework/player/progress/user_progress.h"
 #include "framework/player/quests/user_quest.h"
+#include "framework/player/shops/user_shop.h"
+#include "framework/player/store/user_store.h"
 #include "framework/player/tutorial/user_tutorial.h"
 
 namespace player_test {
@@ -84,6 +93,23 @@ TEST_F(PlayerLoginTest, TheDocumentWaitsAFifthOfASecondAndThenIsLoadedForThePlay
   ASSERT_TRUE(sync.IsDone() && !sync.Failed());
   EXPECT_TRUE(backend_.documents->Peek(kDocument));
   EXPECT_NE(orvix::UserTutorial::Ins()->RemoteData(), nullptr) << "the last part bound";
+}
+
+TEST_F(PlayerLoginTest, ThePartsAreBoundInTheirOrderAndAPartNotSavedOnTheDeviceIsLeftUnbound) {
+  UseCloud(true);
+  orvix::UserShop::Ins()->saveLocally = false;
+  engine::Task<void> sync = orvix::login::SyncRemoteData();
+  using Record = orvix::remotedata::FirestoreUserData;
+  const std::vector<std::shared_ptr<orvix::remotedata::BaseRemoteDataUpdater>> expected = {
+      orvix::UserCurrency::Ins()->handler,  UserData::Ins()->handler,         orvix::UserProgress::Ins()->handler,
+      orvix::UserInventory::Ins()->handler, UserQuest::Ins()->handler,        orvix::UserOnlineReward::Ins()->handler,
+      orvix::UserArena::Ins()->handler,     orvix::UserStore::Ins()->handler, orvix::UserTutorial::Ins()->handler,
+  };
+  for (const auto& handler : expected) EXPECT_NE(handler, nullptr);
+  EXPECT_EQ(orvix::UserShop::Ins()->handler, nullptr);
+  EXPECT_EQ(orvix::remotedata::RemoteDataManager::GetUpdaters<Record>(), expected);
+  Frame(20);
+  EXPECT_TRUE(sync.IsDone() && !sync.Failed());
 }
 
 TEST_F(PlayerLoginTest, ACloudPlayerWhoseSavesAreDeletedGetsEverythingBackAndClaimsNothingTwice) {

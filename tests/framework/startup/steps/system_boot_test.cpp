@@ -3,11 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <locale>
+#include <memory>
 #include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "engine/device/plugin_bridge.h"
 #include "engine/locale/localization.h"
 #include "engine/scene/world.h"
+#include "framework/ads/facade/ads.h"
+#include "framework/ads/networks/ads_factory.h"
+#include "framework/ads/networks/ads_network.h"
 #include "framework/framework_test.h"
 #include "framework/online/backend/firebase_manager.h"
 #include "framework/startup/remote_config/remote_config.h"
@@ -16,6 +23,22 @@
 
 namespace orvix {
 namespace {
+
+// An ad network that notes, when the ad layer starts it, whether the remote configuration was there already.
+class ProbeNetwork : public ads::AdsNetwork {
+ public:
+  static void Reflect(engine::TypeInfo<ProbeNetwork>& type) { type.Base<ads::AdsNetwork>(); }
+  static std::vector<bool>& Starts() {
+    static std::vector<bool> starts;
+    return starts;
+  }
+
+  std::string ToString() const override { return "probe"; }
+  void Init() override { Starts().push_back(RemoteConfig::Provider() != nullptr); }
+  std::shared_ptr<ads::AdsDisplayer> CreateAdsDisplayer(AdsType, const DisplayConfig&) override {
+    throw std::runtime_error("the probe serves no format");
+  }
+};
 
 class SystemBootTest : public testing_support::FrameworkTest {
  protected:
@@ -65,6 +88,24 @@ TEST_F(SystemBootTest, TheConsentIsAskedOnceAndTheStepCompletesWithoutWaitingFor
   EXPECT_TRUE(FirebaseManager::Initialized());
   EXPECT_NE(RemoteConfig::Provider(), nullptr) << "the backend's readiness starts the remote configuration";
   EXPECT_EQ(completed, 1);
+}
+
+TEST_F(SystemBootTest, TheBackendsReadinessStartsTheAdLayerAfterTheRemoteConfiguration) {
+  engine::types::Register<ProbeNetwork>("ProbeNetwork");
+  ads::AdsFactory::SetNetworkCreator(AdsNetworkID::ADMOB, "ProbeNetwork");
+  ProbeNetwork::Starts().clear();
+  WriteContent("GameAssets/ThirdPartyConfig.json",
+               R"({"adsConfig": {"networks": [{"id": "ADMOB", "enabled": true}]}})");
+  AddStep();
+  Frame(2);
+  engine::World::Get().FindObject("Consent Form")->GetComponent<services::ConsentForm>()->AcceptAll();
+  Frame(3);
+  ASSERT_EQ(completed, 1);
+  EXPECT_TRUE(ProbeNetwork::Starts().empty()) << "the ads wait for the backend";
+  Frame(10);
+  ASSERT_TRUE(FirebaseManager::Initialized());
+  EXPECT_NE(ads::Ads::GetAdsNetwork(AdsNetworkID::ADMOB), nullptr);
+  EXPECT_EQ(ProbeNetwork::Starts(), std::vector<bool>{true}) << "started once, with the remote configuration there";
 }
 
 TEST_F(SystemBootTest, TheStepIsForTheFirstBootOnly) {

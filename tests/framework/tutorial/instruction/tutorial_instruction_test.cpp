@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <any>
 #include <string>
+#include <vector>
 
 #include "engine/canvas/button.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
+#include "engine/core/reflection.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "framework/framework_test.h"
@@ -110,6 +114,37 @@ TEST_F(TutorialInstructionTest, AnOverlayAskedForButMissingIsAnErrorAndTheBoxSti
   EXPECT_FALSE(box_->overlay->ActiveSelf());
   box_->Hide();
   EXPECT_FALSE(box_->Owner().ActiveSelf());
+}
+
+TEST_F(TutorialInstructionTest, TheTapLineShowsAtOnceAndItsFlagDecidesTheNextEndOfWriting) {
+  for (bool show : {false, true}) {
+    SCOPED_TRACE(show);
+    box_->Show(kTwenty, false);
+    Frame(5);
+    ASSERT_FALSE(ContinueShown());
+    // Called by name, as a scene's wiring does.
+    engine::InvokeMethod(*box_, "ShowContinueText", std::vector<std::any>{show});
+    EXPECT_TRUE(ContinueShown());
+    box_->DisplayImmediately();
+    EXPECT_EQ(ContinueShown(), show);
+    box_->DisplayInstruction("Again");
+    Frame(20);
+    EXPECT_EQ(ContinueShown(), show) << "the flag holds until the next Show";
+  }
+}
+
+TEST_F(TutorialInstructionTest, ABoxWithClicksOffTakesNoTapUntilTheyAreOnAgain) {
+  auto& graphic = box_->Owner().AddComponent<engine::Image>();
+  box_->Show("Wait", false);
+  box_->DisplayImmediately();
+  for (bool enabled : {false, true}) {
+    box_->EnableClick(enabled);
+    EXPECT_EQ(box_->Button()->interactable, enabled);
+    EXPECT_EQ(graphic.raycastTarget, enabled);
+  }
+  box_->EnableClick(false);
+  box_->Show("Again", false);
+  EXPECT_TRUE(box_->Button()->interactable) << "showing turns clicks on";
 }
 
 using SwitchColorTextTest = testing_support::FrameworkTest;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "game/level/config/daily_puzzle_define.h"
 #include "game/level/play/code_utility.h"
+#include "game/meta/tiles/new_content_popup.h"
 #include "game/screens/popups/level_failed_popup.h"
 #include "game/screens/popups/pause_popup.h"
 #include "game/screens/results/level_reward_popup.h"
@@ -47,6 +49,36 @@ TEST_F(FlowTest, AWinEndsAtOnceButFinishesOnlyAfterTheLastStarFlightAndThenRewar
   auto rewards = engine::World::Get().FindComponents<game::LevelRewardPopup>(true);
   ASSERT_EQ(rewards.size(), 1u) << "with no ad to show the reward comes at once";
   EXPECT_EQ(rewards[0]->star, 4);
+}
+
+struct EndCase {
+  bool daily;
+  bool tilesToCome;
+  bool tilesPopup;  // else the reward comes at once
+};
+
+TEST_F(FlowTest, AWonNormalLevelWithATileSetToComeShowsItsProgressBeforeTheReward) {
+  const EndCase cases[] = {{false, true, true}, {true, true, false}, {false, false, false}};
+  for (const EndCase& end : cases) {
+    SCOPED_TRACE(testing::Message() << "daily " << end.daily << ", tiles to come " << end.tilesToCome);
+    LoadLevel(level_test::Tuning());
+    auto laid = LayOut({1, 1, 1});
+    Start();
+    // The tuning's only tile set comes at level 1.
+    game::UserProperty::SetLevel(end.tilesToCome ? 0 : 1);
+    game::DailyPuzzleDefine::SetDPMode(end.daily);
+    for (ItemController* item : laid) item->OnPointerClick(false);
+    Frame();
+    Manager().star = 2;
+    --Manager().waitForAnim;
+    Settle(3.2f);
+    auto tiles = engine::World::Get().FindComponents<game::NewContentPopup>(true);
+    auto rewards = engine::World::Get().FindComponents<game::LevelRewardPopup>(true);
+    EXPECT_EQ(tiles.size(), end.tilesPopup ? 1u : 0u);
+    EXPECT_EQ(rewards.size(), end.tilesPopup ? 0u : 1u);
+    if (!tiles.empty()) EXPECT_EQ(tiles[0]->newContentType, game::NewContentType::NewTilesProgress);
+    game::DailyPuzzleDefine::SetDPMode(false);
+  }
 }
 
 TEST_F(FlowTest, ResumeStartsNothingBeforeTheStartTapAndNothingAfterAWin) {

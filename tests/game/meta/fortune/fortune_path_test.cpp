@@ -13,12 +13,16 @@
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "engine/tween/tweens.h"
 #include "game/level/config/game_config.h"
 #include "game/meta/fortune/fortune_handler.h"
 #include "game/meta/fortune/fortune_path_popup.h"
 #include "game/meta/fortune/ui_fortune_path_progress_bar.h"
 #include "game/meta/fortune/ui_fortune_time.h"
 #include "game/meta/meta_fixture.h"
+#include "game/meta/shops/shop_life_popup.h"
+#include "game/screens/results/level_play_popup.h"
+#include "game/screens/results/show_reward_popup.h"
 #include "game/state/currency_facade.h"
 #include "game/state/user_property.h"
 #include "game/state/user_save_data.h"
@@ -32,7 +36,8 @@ class FortunePathTest : public meta_test::MetaTest {
   static int CoinsOf(const std::shared_ptr<orvix::RewardDetail>& reward) {
     return reward && !reward->Rewards().empty() ? reward->Rewards().front().Amount() : -1;
   }
-  // One chest as the level-complete popup opens it: the target reached, granted, the target moved on.
+  // One chest as the level-complete popup opens it: the target reached, granted (through the reward popup, so a test
+  // that opens one loads the popups first), the target moved on.
   struct Opened {
     int id;
     int coins;
@@ -55,6 +60,7 @@ class FortunePathTest : public meta_test::MetaTest {
 };
 
 TEST_F(FortunePathTest, EachTargetOpensTheNextChestWithItsFirstTimePayAndTheCycleStartsAgainAfterTheLast) {
+  LoadUi();
   FortuneHandler& handler = BareHandler();
   std::vector<Opened> opened;
   for (int chest = 0; chest < 6; ++chest) opened.push_back(OpenChest(handler));
@@ -74,6 +80,7 @@ TEST_F(FortunePathTest, EachTargetOpensTheNextChestWithItsFirstTimePayAndTheCycl
 }
 
 TEST_F(FortunePathTest, RemoteAmountsReplaceTheFirstTimePayOfTheFirstFourChestsAndTheBasePayOfAll) {
+  LoadUi();
   remoteInts_ = {
       {"fortune_path_reward_first", 70}, {"fortune_path_reward_fourth", 300}, {"fortune_path_reward_normal", 25}};
   FortuneHandler& handler = BareHandler();
@@ -87,6 +94,7 @@ TEST_F(FortunePathTest, RemoteAmountsReplaceTheFirstTimePayOfTheFirstFourChestsA
 }
 
 TEST_F(FortunePathTest, ALossBreaksTheStreakAndTheCycleButTodaysFirstTimePaysStayPaid) {
+  LoadUi();
   FortuneHandler& handler = BareHandler();
   OpenChest(handler);
   UserProperty::SetCurFortuneStreak(5);
@@ -214,6 +222,36 @@ TEST_F(FortunePathTest, TheLevelCompleteBarNumbersItsNodesUpToTheTargetAndShowsT
   EXPECT_TRUE(handler.rewards[2]->checkIcon->ActiveSelf());
 }
 
+TEST_F(FortunePathTest, TheChestIsPresentedByTheRewardPopupWhichHoldsTheCallersSequence) {
+  LoadUi();
+  FortuneHandler& handler = PathBar();
+  const std::pair<float, ShowRewardTrigger> cases[] = {{0.6f, ShowRewardTrigger::fortune1},
+                                                       {1.f, ShowRewardTrigger::fortune2}};
+  const int coins[] = {60, 100};
+  const double before = Coin::Value();
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    handler.uIProgressBar->percent = cases[i].first;
+    engine::Sequence caller = engine::tween::NewSequence();
+    caller.AppendInterval(10);
+    UserProperty::SetCurFortuneStreak(UserProperty::maxFortuneStreak().AsInt());
+    std::shared_ptr<orvix::RewardDetail> reward = handler.CheckFortuneReward(caller);
+    ShowRewardPopup* popup = ShowRewardPopup::Ins();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->rewarDetail, reward);
+    EXPECT_EQ(CoinsOf(popup->rewarDetail), coins[i]);
+    EXPECT_EQ(popup->chestRewardType, cases[i].second);
+    EXPECT_FALSE(caller.IsPlaying()) << "held while the chest is presented";
+    Seconds(3);
+    popup->Collect();
+    Seconds(1);
+    EXPECT_TRUE(caller.IsPlaying()) << "given back once it closes";
+    EXPECT_EQ(ShowRewardPopup::Ins(), nullptr);
+    caller.Kill();
+  }
+  EXPECT_EQ(Coin::Value(), before + 160) << "each chest granted once, when tapped";
+}
+
 TEST_F(FortunePathTest, TheSecondAnimationPresentsAChestOnlyAboveSixTenths) {
   FortuneHandler& handler = BareHandler();
   handler.uIProgressBar = engine::World::Get().CreateObject("Bar").AddComponent<UIFortunePathProgressBar>();
@@ -276,6 +314,31 @@ TEST_F(FortunePathTest, PlayingFromThePathNeedsALifeUnlessUnlimitedLivesRun) {
     Life::AddValue(lives.lives - Life::Value(), true);
     Record().healthProtectTime->localTime = Now().AddSeconds(lives.protectSeconds);
     EXPECT_EQ(FortunePathPopup::NeedsLives(), lives.needs) << lives.lives << " " << lives.protectSeconds;
+  }
+}
+
+TEST_F(FortunePathTest, PlayFromThePathOpensTheLevelStartOrWithoutALifeTheLivesShop) {
+  LoadUi();
+  for (bool noLife : {true, false}) {
+    SCOPED_TRACE(noLife);
+    Life::AddValue((noLife ? 0 : 1) - Life::Value(), true);
+    Record().healthProtectTime->localTime = Now();
+    FortunePathPopup* popup = FortunePathPopup::Show();
+    Seconds(0.5f);
+    popup->playButton->Click();
+    Seconds(0.5f);
+    std::vector<LevelPlayPopup*> starts = engine::World::Get().FindComponents<LevelPlayPopup>(true);
+    EXPECT_EQ(ShopLifePopup::ins() != nullptr, noLife);
+    ASSERT_EQ(starts.size(), noLife ? 0u : 1u);
+    if (noLife) {
+      EXPECT_FALSE(ShopLifePopup::ins()->bg->ActiveSelf()) << "opened over home";
+      ShopLifePopup::ins()->Hide();
+    } else {
+      EXPECT_TRUE(starts[0]->inHome);
+      EXPECT_FALSE(starts[0]->isRestart);
+      starts[0]->Hide();
+    }
+    Seconds(0.5f);
   }
 }
 

@@ -2,10 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 
+#include "engine/assets/content_files.h"
 #include "engine/core/random.h"
+#include "engine/core/value.h"
+#include "game/level/config/game_config.h"
 #include "game/state/state_fixture.h"
 #include "game/state/user_property.h"
 
@@ -35,6 +42,37 @@ TEST_F(UserProfileHandlerTest, AnIdFindsTheFirstElementInSetOrderAndAnUnknownIdF
     ASSERT_EQ(found.has_value(), c.sprite.has_value()) << c.id;
     if (found) EXPECT_EQ(found->name, *c.sprite) << c.id;
   }
+}
+
+TEST_F(UserProfileHandlerTest, TheShippedSetsGiveANewPlayerAnAvatarAndDrawOnlyPicturesOfTheUiAtlas) {
+  std::optional<std::string> atlasText = engine::content::ReadText("art/atlases/ui.json");
+  ASSERT_TRUE(atlasText);
+  const engine::Value atlas = engine::ParseJson(*atlasText);
+  std::set<std::string> pictures;
+  for (const engine::Value& emoji : atlas["emoji"].AsArray()) {
+    pictures.insert(emoji["name"].AsString());
+  }
+  // The shipped sets, over whatever tuning the fixture wrote.
+  std::ifstream shipped(std::string(TESTS_SOURCE_DIR) + "/../content/GameAssets/GameConfig.json");
+  ASSERT_TRUE(shipped);
+  const engine::Value shippedConfig =
+      engine::ParseJson(std::string(std::istreambuf_iterator<char>(shipped), std::istreambuf_iterator<char>()));
+  WriteAvatars(engine::ToJson(shippedConfig["avatarConfigs"]));
+  GameConfig* config = GameConfig::Ins();
+  ASSERT_NE(config, nullptr);
+  ASSERT_FALSE(config->avatarConfigs.empty());
+  std::set<int> ids;
+  for (const auto& set : config->avatarConfigs) {
+    ASSERT_FALSE(set->elements.empty()) << set->name;
+    for (const auto& element : set->elements) {
+      EXPECT_TRUE(ids.insert(element->id).second) << "avatar ids are unique: " << element->id;
+      EXPECT_TRUE(pictures.contains(element->avatarSprite.name)) << element->avatarSprite.name;
+    }
+  }
+  ASSERT_TRUE(UserProfileHandler::GetPlayerAvatar()) << "the first avatar id a new player holds";
+  UserProfileHandler::RandomAvatar();
+  ASSERT_TRUE(UserProfileHandler::GetPlayerAvatar());
+  EXPECT_TRUE(pictures.contains(UserProfileHandler::GetPlayerAvatar()->name));
 }
 
 TEST_F(UserProfileHandlerTest, ThePlayersAvatarFollowsTheStat) {

@@ -1,16 +1,38 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/canvas/button.h"
 #include "engine/scene/scene_object.h"
 #include "game/ads/ads_game_test.h"
+#include "game/level/play/game_broker.h"
 #include "game/meta/shops/shop_booster_popup.h"
 #include "game/state/currency_facade.h"
+#include "game/state/set_health_protect.h"
 #include "game/state/user_property.h"
 
 namespace game {
 namespace {
 
 constexpr int kHintId = 1004;
+
+// The level hub's notices, in the order heard.
+struct NoticeRecorder {
+  void Add(GameManager&) { seen.emplace_back("AddIngoredCurrency"); }
+  void Remove(GameManager&) { seen.emplace_back("RemoveIngoredCurrency"); }
+  void Pause(GameManager&) { seen.emplace_back("Pause"); }
+  void Resume(GameManager&) { seen.emplace_back("Resume"); }
+  std::vector<std::pair<std::string, GameBroker::Handler>> Handlers() {
+    using Handler = GameBroker::Handler;
+    return {{"AddIngoredCurrency", Handler::Bind(*this, &NoticeRecorder::Add)},
+            {"RemoveIngoredCurrency", Handler::Bind(*this, &NoticeRecorder::Remove)},
+            {"Pause", Handler::Bind(*this, &NoticeRecorder::Pause)},
+            {"Resume", Handler::Bind(*this, &NoticeRecorder::Resume)}};
+  }
+  std::vector<std::string> seen;
+};
 
 class ShopBoosterAdsTest : public ads_game_test::AdsGameTest {
  protected:
@@ -56,6 +78,32 @@ TEST_F(ShopBoosterAdsTest, AWatchedAdGrantsOneBoosterAndAnAdClosedEarlyGrantsNot
   EXPECT_EQ(Coin::Value(), 0);
   EXPECT_FALSE(IsOpen(popup));
   EXPECT_TRUE(Level().continueFromLose);
+}
+
+TEST_F(ShopBoosterAdsTest, WhileOpenTheShopHoldsTheLevelAndTheCoinCounterIgnoresItsSpending) {
+  EnterReadyLevel(60);
+  Level().inGame = true;
+  NoticeRecorder recorder;
+  for (auto& [scope, handler] : recorder.Handlers()) GameBroker::Subscribe(scope, handler, false);
+  int infinityChecks = 0;
+  SetHealthProtect::onSetInfinityLive().Add([&infinityChecks] { ++infinityChecks; },
+                                            engine::ListenerOwner::Key(&recorder));
+
+  engine::Handle<ShopBoosterPopup> popup(ShopBoosterPopup::Show(kHintId, ""));
+  Seconds(0.5f);
+  EXPECT_EQ(recorder.seen, (std::vector<std::string>{"AddIngoredCurrency", "Pause"}));
+  EXPECT_FALSE(Level().inGame);
+  EXPECT_EQ(infinityChecks, 0);
+
+  popup->Hide();
+  Seconds(0.5f);
+  EXPECT_EQ(recorder.seen,
+            (std::vector<std::string>{"AddIngoredCurrency", "Pause", "RemoveIngoredCurrency", "Resume"}));
+  EXPECT_TRUE(Level().inGame);
+  EXPECT_EQ(infinityChecks, 1);
+
+  for (auto& [scope, handler] : recorder.Handlers()) GameBroker::Unsubscribe(scope, handler);
+  SetHealthProtect::onSetInfinityLive().RemoveOwner(&recorder);
 }
 
 }  // namespace

@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
 #include "framework/online/timers/synchronizable_time.h"
+#include "game/level/config/daily_puzzle_define.h"
 #include "game/level/config/game_defines.h"
 #include "game/meta/shops/shop_coin_popup.h"
 #include "game/meta/shops/shops_fixture.h"
+#include "game/screens/results/daily_puzzle_play_popup.h"
+#include "game/screens/results/level_play_popup.h"
 #include "game/state/currency_facade.h"
 #include "game/state/grow_time_handler.h"
 #include "game/state/set_health_protect.h"
@@ -87,6 +92,50 @@ TEST_F(ShopLifePopupTest, BackOnlyCloses) {
   EXPECT_FALSE(IsOpen(popup));
   EXPECT_EQ(Coin::Value(), 300);
   EXPECT_EQ(Life::Value(), 0);
+}
+
+// Which start popup the shop handed back to, with its in-home and restart flags.
+struct StartCase {
+  bool buy;  // else back
+  bool playClick, dailyPuzzle, inhome, dpMode;
+  const char* start;  // "", "level" or "daily"
+  bool startInHome;
+};
+
+TEST_F(ShopLifePopupTest, BuyingFromAPlayButtonOrBackingOutAwayFromHomeReturnsToTheLevelsStart) {
+  const StartCase cases[] = {
+      {true, true, false, true, false, "level", true},   {true, true, true, false, false, "daily", false},
+      {true, false, false, false, false, "", false},     {false, false, false, false, false, "level", false},
+      {false, true, false, false, true, "daily", false}, {false, true, true, true, true, "", false},
+  };
+  for (const StartCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "buy " << c.buy << " play " << c.playClick << " daily " << c.dailyPuzzle
+                                    << " home " << c.inhome << " mode " << c.dpMode);
+    Coin::SetValue(300);
+    Life::SetValue(0);
+    DailyPuzzleDefine::SetDPMode(c.dpMode);
+    ShopLifePopup::Show(c.playClick, c.dailyPuzzle, c.inhome, true);
+    Settle();
+    ShopLifePopup& popup = *ShopLifePopup::ins();
+    (c.buy ? popup.buyButton : popup.backButton)->Click();
+    Settle();
+    auto levels = engine::World::Get().FindComponents<LevelPlayPopup>(true);
+    auto dailies = engine::World::Get().FindComponents<DailyPuzzlePlayPopup>(true);
+    EXPECT_EQ(levels.size(), std::string(c.start) == "level" ? 1u : 0u);
+    EXPECT_EQ(dailies.size(), std::string(c.start) == "daily" ? 1u : 0u);
+    for (LevelPlayPopup* start : levels) {
+      EXPECT_EQ(start->inHome, c.startInHome);
+      EXPECT_TRUE(start->isRestart);
+      start->Hide();
+    }
+    for (DailyPuzzlePlayPopup* start : dailies) {
+      EXPECT_EQ(start->inHome, c.startInHome);
+      EXPECT_TRUE(start->isRestart);
+      start->Hide();
+    }
+    Settle();
+  }
+  DailyPuzzleDefine::SetDPMode(false);
 }
 
 TEST_F(ShopLifePopupTest, TheShopClosesWhenUnlimitedLivesStartToRun) {

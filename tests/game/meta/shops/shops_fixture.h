@@ -17,14 +17,16 @@ namespace shops_test {
 
 // The player's parts with four priced packages (500 coins, a special offer, the no-ads package, which is the first
 // non-consumable, and another non-consumable), a "vip" bonus of 50 coins, the purchase listeners and a canvas that
-// knows the shop popups.
+// knows the shop popups and the two level start popups the lives shop hands back to.
 class ShopsTest : public state_test::StateTest {
  protected:
   void SetUp() override {
     StateTest::SetUp();
     engine::Localization::Get().Load();
     engine::SoundDatabase sfx;
-    sfx.Add("popup_open", {.clips = {audio_test::MakeClip(0.1)}});
+    for (const char* name : {"popup_open", "popup_close", "button", "sparkleSound"}) {
+      sfx.Add(name, {.clips = {audio_test::MakeClip(0.1)}});
+    }
     engine::Audio().AddDatabase("Sfx", std::move(sfx));
     WriteContent("GameAssets/IAPPackageAsset.json",
                  R"({"groups": [{"id": 5002, "name": "Shop"}, {"id": 5006, "name": "No Ads"}], "datas": [
@@ -44,7 +46,9 @@ class ShopsTest : public state_test::StateTest {
                                              {"name": "ShopBooster", "template": "shops/shop_booster"},
                                              {"name": "ShopCoin", "template": "shops/shop_coin"},
                                              {"name": "ShopLife", "template": "shops/shop_life"},
-                                             {"name": "NoAds", "template": "shops/no_ads"}]}]},
+                                             {"name": "NoAds", "template": "shops/no_ads"},
+                                             {"name": "LevelPlay", "template": "results/level_play"},
+                                             {"name": "DailyPuzzlePlay", "template": "results/daily_puzzle_play"}]}]},
       {"name": "Purchases", "components": [{"type": "PurchaseHandler"}, {"type": "UIPurchase"}]}]})");
     ASSERT_TRUE(engine::scene::LoadScene("shops"));
     Frame();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "game/meta/tiles/new_content_controller.h"
 #include "game/meta/tiles/new_content_popup.h"
 #include "game/meta/tiles/ui_new_tiles.h"
+#include "game/screens/results/level_reward_popup.h"
 #include "game/state/user_property.h"
 
 namespace game {
@@ -18,6 +20,7 @@ namespace {
 class NewTilesTest : public meta_test::MetaTest {
  protected:
   static std::vector<NewContentPopup*> Popups() { return engine::World::Get().FindComponents<NewContentPopup>(true); }
+  static std::size_t Rewards() { return engine::World::Get().FindComponents<LevelRewardPopup>(true).size(); }
   static std::string NextLabel(NewContentPopup& popup) {
     return popup.nextButton->Owner().GetComponentInChildren<engine::Text>(true)->GetText();
   }
@@ -124,9 +127,11 @@ TEST_F(NewTilesTest, WinningTheLevelBeforeASetFillsTheBarAndLeadsToTheSetsTiles)
   EXPECT_TRUE(tiles.unlockEffect->ActiveSelf());
   EXPECT_TRUE(Shown(&claim.nextButton->Owner()));
   EXPECT_EQ(NextLabel(claim), "Claim");
+  EXPECT_EQ(Rewards(), 0u) << "neither the bar nor the set has led to the reward yet";
   claim.nextButton->Click();
   Seconds(0.5f);
   EXPECT_TRUE(Popups().empty()) << "the claim leads on to the level's reward, not to another set";
+  EXPECT_EQ(Rewards(), 1u);
 }
 
 TEST_F(NewTilesTest, AnyOtherWinGoesOnFromTheBarWithoutTheClaim) {
@@ -135,9 +140,11 @@ TEST_F(NewTilesTest, AnyOtherWinGoesOnFromTheBarWithoutTheClaim) {
   NewContentPopup* progress = NewContentPopup::Show(NewContentType::NewTilesProgress);
   Seconds(2.5f);
   EXPECT_EQ(progress->uiNewTiles->progressFillText->GetText(), "30%");
+  EXPECT_EQ(Rewards(), 0u);
   progress->nextButton->Click();
   Seconds(0.5f);
   EXPECT_TRUE(Popups().empty());
+  EXPECT_EQ(Rewards(), 1u) << "the level's reward follows the bar";
 }
 
 }  // namespace

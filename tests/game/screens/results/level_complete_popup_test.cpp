@@ -5,6 +5,8 @@
 #include "game/level/config/daily_puzzle_define.h"
 #include "game/screens/results/chest_popup.h"
 #include "game/screens/results/level_play_popup.h"
+#include "game/screens/results/show_reward_popup.h"
+#include "game/state/currency_facade.h"
 #include "game/state/user_property.h"
 #include "results_fixture.h"
 
@@ -19,7 +21,10 @@ class LevelCompletePopupTest : public results_test::ResultsTest {
       "levelChestStamp": 5, "levelChestCoin": 50, "starChestCoin": 100, "threshHoldCont": 3,
       "missionPassUnlockLevel": -1,
       "chestConfigs": [{"id": 2, "randomChestType": "Booster", "rewardDetail": {"id": 7,
-        "currencies": [{"contentId": 1004, "amount": {"min": 1, "max": 1}}]}}]})");
+        "currencies": [{"contentId": 1004, "amount": {"min": 1, "max": 1}}]}}],
+      "fortuneConfigs": [{"id": 900, "fortuneId": 0,
+        "firstReward": {"currencies": [{"contentId": 1001, "amount": {"min": 60, "max": 60}}]},
+        "baseReward": {"currencies": [{"contentId": 1001, "amount": {"min": 20, "max": 20}}]}}]})");
     LoadScene();
     DailyPuzzleDefine::SetDPMode(false);
     UserProperty::SetProgressLevel(20);
@@ -86,6 +91,48 @@ TEST_F(LevelCompletePopupTest, ContinueOffersTheNextLevelOnceHoweverOftenItIsTap
   Seconds(0.5f);
   EXPECT_EQ(Open<LevelPlayPopup>(), 1);
   EXPECT_EQ(Open<LevelCompletePopup>(), 0);
+}
+
+TEST_F(LevelCompletePopupTest, TheWinThatReachesTheStreakTargetGrantsTheFortuneChestAndTheSequenceWaitsForIt) {
+  Save().nextLevelChest = 50;
+  UserProperty::SetCurFortuneStreak(2);
+  UserProperty::SetMaxFortuneStreak(3);
+  const double coins = Coin::Value();
+  LevelCompletePopup& popup = Won(12, 0, 1);
+  ASSERT_TRUE(popup.fortuneHandler) << "the popup drives the fortune bar it holds";
+  Seconds(5);
+  EXPECT_NEAR(popup.fortuneHandler->uIProgressBar->percent, 1.f, 1e-4f) << "the bar has filled to the chest";
+  ShowRewardPopup* chest = ShowRewardPopup::Ins();
+  ASSERT_NE(chest, nullptr);
+  EXPECT_EQ(chest->chestRewardType, ShowRewardTrigger::fortune2);
+  EXPECT_EQ(UserProperty::maxFortuneStreak().AsInt(), 6);
+  Seconds(5);
+  EXPECT_FALSE(Popped(popup.homeButton)) << "held while the chest is presented";
+  chest->Collect();
+  Seconds(4);
+  EXPECT_EQ(Coin::Value(), coins + 60);
+  EXPECT_TRUE(Popped(popup.homeButton));
+  EXPECT_TRUE(popup.fortuneHandler->rewards.back()->checkIcon->ActiveSelf()) << "the chest's node is checked";
+}
+
+TEST_F(LevelCompletePopupTest, BelowTheTargetTheFortuneBarOnlyMovesAndDailyPuzzlesLeaveItAlone) {
+  Save().nextLevelChest = 50;
+  for (bool daily : {false, true}) {
+    SCOPED_TRACE(daily);
+    DailyPuzzleDefine::SetDPMode(daily);
+    UserProperty::SetCurFortuneStreak(0);
+    UserProperty::SetMaxFortuneStreak(3);
+    UserProperty::SetLastFortuneProgress(0);
+    LevelCompletePopup& popup = Won(12, 0, 1);
+    Seconds(8);
+    EXPECT_EQ(ShowRewardPopup::Ins(), nullptr);
+    EXPECT_EQ(UserProperty::maxFortuneStreak().AsInt(), 3);
+    EXPECT_EQ(UserProperty::curFortuneStreak().AsInt(), daily ? 0 : 1);
+    EXPECT_NEAR(popup.fortuneHandler->uIProgressBar->percent, daily ? 0.f : 1.f / 3, 1e-4f);
+    popup.Hide();
+    Seconds(1);
+  }
+  DailyPuzzleDefine::SetDPMode(false);
 }
 
 }  // namespace

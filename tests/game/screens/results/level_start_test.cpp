@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/canvas/text.h"
 #include "engine/core/date_time.h"
+#include "engine/scene/world.h"
 #include "game/level/config/daily_puzzle_define.h"
+#include "game/meta/shops/shop_life_popup.h"
 #include "game/screens/results/daily_puzzle_play_popup.h"
 #include "game/screens/results/level_play_popup.h"
 #include "game/screens/results/life_rules.h"
 #include "game/screens/results/loading_popup.h"
+#include "game/screens/results/ui_life_button.h"
+#include "game/screens/results/ui_play_button.h"
 #include "game/state/currency_facade.h"
 #include "game/state/user_property.h"
 #include "results_fixture.h"
@@ -56,6 +62,62 @@ TEST_F(LevelStartTest, WithoutALifePlayClosesThePopupAndStartsNothing) {
   EXPECT_EQ(starts_, 0);
   EXPECT_EQ(Open<LoadingPopup>(), 0);
   EXPECT_EQ(Open<LevelPlayPopup>(), 0);
+}
+
+// Where a start without a life goes: the lives shop, opened so that buying returns to the right start popup.
+struct ShopCase {
+  const char* opener;
+  bool shopBackdrop;  // opened away from home
+  const char* start;  // the start popup a purchase reopens: "", "level" or "daily"
+  bool startInHome, startRestart;
+};
+
+TEST_F(LevelStartTest, EveryPlayWithoutALifeAndTheLifeButtonBelowFullOpenTheLivesShop) {
+  remoteInts_ = {{"reffil_life_cost", 100}};
+  const ShopCase cases[] = {{"home play", false, "level", true, false},
+                            {"home lives", false, "", false, false},
+                            {"level start", true, "level", false, true},
+                            {"daily start", true, "daily", false, true}};
+  for (const ShopCase& c : cases) {
+    SCOPED_TRACE(c.opener);
+    Life::SetValue(0);
+    Coin::SetValue(300);
+    const std::string opener = c.opener;
+    engine::SceneObject& home = engine::World::Get().CreateObject("Home");
+    if (opener == "home play") {
+      home.AddComponent<UIPlayButton>().PlayBtnClick();
+    } else if (opener == "home lives") {
+      home.AddComponent<UILifeButton>().LifeButtonClick();
+    } else if (opener == "level start") {
+      OpenStart(true, true).PlayBtnClick();
+    } else {
+      DailyPuzzlePlayPopup* daily = DailyPuzzlePlayPopup::Show(true, true);
+      Seconds(0.5f);
+      daily->PlayBtnClick();
+    }
+    Seconds(0.5f);
+    ShopLifePopup* shop = ShopLifePopup::ins();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(Open<LevelPlayPopup>() + Open<DailyPuzzlePlayPopup>(), 0) << "the shop stands in for the start";
+    EXPECT_EQ(shop->bg->ActiveSelf(), c.shopBackdrop);
+    shop->buyButton->Click();
+    Seconds(0.5f);
+    EXPECT_EQ(Open<LevelPlayPopup>(), std::string(c.start) == "level" ? 1 : 0);
+    EXPECT_EQ(Open<DailyPuzzlePlayPopup>(), std::string(c.start) == "daily" ? 1 : 0);
+    for (LevelPlayPopup* start : All<LevelPlayPopup>()) {
+      EXPECT_EQ(start->inHome, c.startInHome);
+      EXPECT_EQ(start->isRestart, c.startRestart);
+      start->Hide();
+    }
+    for (DailyPuzzlePlayPopup* start : All<DailyPuzzlePlayPopup>()) {
+      EXPECT_EQ(start->inHome, c.startInHome);
+      EXPECT_EQ(start->isRestart, c.startRestart);
+      start->Hide();
+    }
+    home.Destroy();
+    Seconds(0.5f);
+  }
+  DailyPuzzleDefine::SetDPMode(false);
 }
 
 TEST_F(LevelStartTest, OnlyStartsFromLevelTenCountTowardTheSpecialOffer) {

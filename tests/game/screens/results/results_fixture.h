@@ -41,7 +41,8 @@ class ResultsTest : public state_test::StateTest {
           {"name": "LevelReward", "template": "results/level_reward"},
           {"name": "LevelComplete", "template": "results/level_complete"},
           {"name": "Chest", "template": "results/chest"},
-          {"name": "ShowReward", "template": "results/show_reward"}]}]},
+          {"name": "ShowReward", "template": "results/show_reward"},
+          {"name": "ShopLife", "template": "shops/shop_life"}]}]},
       {"name": "Collector", "components": [{"type": "UserdataUpdateHandler"}]}]})");
   }
 

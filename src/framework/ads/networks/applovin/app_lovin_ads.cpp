@@ -50,7 +50,7 @@ void AppLovinAds::OnSDKInitialized() {
   // Settings that leave the native part out read as its defaults, a refresh every 30 seconds.
   if (NativeAppLovin* bridge = NativeAppLovin::Ins()) bridge->SetConfig(Ads::GetAdsConfig().nativeAds);
   pendingInit_ = false;
-  for (const auto& [type, displayer] : Displayers()) displayer->Init();
+  for (const std::shared_ptr<AdsDisplayer>& displayer : DisplayersInOrder()) displayer->Init();
   if (Ads::DebugMode() && Ads::GetAdsConfig().maxSDKDebug) services::Mediation().ShowMediationDebugger();
 }
 

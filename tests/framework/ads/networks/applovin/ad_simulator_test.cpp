@@ -5,13 +5,19 @@
 
 #include <memory>
 
+#include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_input.h"
+#include "engine/canvas/canvas_system.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
 #include "engine/core/time.h"
 #include "engine/scene/world.h"
 #include "engine/tween/transform_tweens.h"
 #include "framework/ads/ads_fixture.h"
 #include "framework/ads/networks/applovin/native_app_lovin.h"
+#include "logged_errors.h"
 #include "services/ads/native_ads_plugin.h"
 
 namespace ads_test {
@@ -193,6 +199,104 @@ TEST_F(AdSimulatorTest, TheSettingsFileOverridesOnlyWhatItNames) {
   EXPECT_FALSE(settings.failDisplay);
   EXPECT_FLOAT_EQ(settings.countdownSeconds, 2.5f);
   EXPECT_FLOAT_EQ(settings.loadDelaySeconds, 0.5f);
+}
+
+TEST_F(AdSimulatorTest, AnUnknownOrMistypedSettingIsReportedWithItsFileAndPathAndTheFileGivesTheDefaults) {
+  struct Case {
+    const char* file;
+    const char* report;
+  };
+  const Case cases[] = {
+      {R"({"noFill": true, "nofill": true})", "settings/ad_simulator.json: /nofill: unknown field"},
+      {R"({"noFill": true, "countdownSeconds": "2"})",
+       "settings/ad_simulator.json: /countdownSeconds: expected a number"},
+      {R"({"noFill": true, "failDisplay": 1})", "settings/ad_simulator.json: /failDisplay: expected true or false"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    WriteContent("settings/ad_simulator.json", c.file);
+    testing_support::ExpectLoggedError(c.report);
+    AdSimulatorSettings settings = AdSimulatorSettings::Load();
+    EXPECT_EQ(testing_support::PendingExpectedErrors(), 0);
+    EXPECT_FALSE(settings.noFill);
+    EXPECT_FLOAT_EQ(settings.countdownSeconds, 5);
+  }
+}
+
+TEST_F(AdSimulatorTest, TheAdCardTakesATapMeantForTheGameUnderIt) {
+  Simulate(Quick());
+  StartLayer();
+  engine::CanvasSystem::Get().SetScreen({750, 1334});
+  engine::SceneObject& game = engine::World::Get().CreateObject("Game");
+  game.AddComponent<engine::RectTransform>();
+  game.AddComponent<engine::Canvas>();
+  engine::SceneObject& play = game.AddChild("Play");
+  play.AddComponent<engine::RectTransform>().Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  play.AddComponent<engine::Image>();
+  int taps = 0;
+  play.AddComponent<engine::Button>().onClick.Add([&] { ++taps; });
+  auto tap = [&](glm::vec2 at) {
+    engine::CanvasSystem::Get().Input().PointerDown(at);
+    engine::CanvasSystem::Get().Input().PointerUp(at);
+    Frame(2);
+  };
+  tap({375, 667});
+  ASSERT_EQ(taps, 1) << "with no ad up the game takes the tap";
+
+  Ads::ShowInterstitial("level_end", [](bool) {});
+  Frame(2);
+  ASSERT_TRUE(simulator->CardShown());
+  for (glm::vec2 at : {glm::vec2(375, 667), glm::vec2(10, 10), glm::vec2(740, 1324)}) tap(at);
+  EXPECT_EQ(taps, 1);
+
+  simulator->CloseCard();
+  Frame(4);
+  tap({375, 667});
+  EXPECT_EQ(taps, 2) << "the game has its taps back once the card is gone";
+}
+
+TEST_F(AdSimulatorTest, ANativeRectangleLandsWhereThePluginsScreenRectangleSays) {
+  // A screen unlike the canvas's reference size, so canvas units and pixels differ.
+  const glm::vec2 screen{1080, 1920};
+  engine::CanvasSystem::Get().SetScreen(screen);
+  Simulate(Quick());
+  StartAds({}, "", R"([{"id": "APPLOVIN", "enabled": true}])");
+  orvix::ads::NativeAppLovin::Ins();
+  engine::CallNativeStatic(services::native_ads_plugin::kClassName, "InitNativeAds",
+                           {engine::Value(engine::Value::Array{"unitN"}), engine::Value::MakeArray()});
+  Frame(6);
+  // Top 100, left 20, 300 wide, 120 high, measured in pixels from the screen's top left.
+  engine::CallNativeStatic(services::native_ads_plugin::kClassName, "ShowNativeAds",
+                           {0, 100, 20, 300, 120, "#FFFFFF", "#00FF00"});
+  Frame();
+  engine::SceneObject* view = engine::World::Get().FindObject("TestAdNative");
+  ASSERT_NE(view, nullptr);
+  engine::Canvas* canvas = view->GetComponent<engine::Canvas>();
+  engine::CanvasRect rect = view->Find("Rect")->GetComponent<engine::RectTransform>()->WorldRect();
+  glm::vec2 bottomLeft = canvas->CanvasToScreen(rect.min);
+  glm::vec2 topRight = canvas->CanvasToScreen(rect.Max());
+  EXPECT_NEAR(bottomLeft.x, 20, 0.5);
+  EXPECT_NEAR(topRight.x, 320, 0.5);
+  EXPECT_NEAR(topRight.y, screen.y - 100, 0.5);
+  EXPECT_NEAR(bottomLeft.y, screen.y - 220, 0.5);
+}
+
+// The level has no room for a bottom banner, so the shipped settings keep to full-screen ads and the native
+// rectangles of the popups' ad slots.
+TEST_F(AdSimulatorTest, TheShippedAdSettingsGiveTheGameNativeRectanglesAndNoBanner) {
+  Simulate(Quick());
+  Ads::Init();
+  Frame(6);
+  Ads::ShowBanner();
+  Frame(4);
+  EXPECT_FALSE(simulator->BannerShown());
+  ASSERT_NE(Ads::GetAdsController(AdsType::NATIVE), nullptr);
+
+  ASSERT_TRUE(Ads::IsNativeAdsReady(orvix::NativeAdsType::SMALL));
+  orvix::NativeAdsData request(orvix::NativeAdsType::SMALL);
+  request.rect = orvix::AdsRect(20, 300, 600, 150);
+  Ads::ShowNative(request);
+  EXPECT_TRUE(simulator->NativeShown(0));
 }
 
 TEST_F(AdSimulatorTest, TheBannerAndNativeAdsAreMarkedRectanglesOverEverything) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "engine/device/plugin_bridge.h"
@@ -74,7 +75,8 @@ class AppLovinTest : public AdsTest {
 };
 
 TEST_F(AppLovinTest, UnitsMadeBeforeTheSdkStartsAreInitialisedOnceItHasAndTheNativeSettingsAreSetThen) {
-  Start({Unit("INTERSTITIAL", "inter"), Unit("REWARDED", "reward")});
+  // Registered out of the formats' own order, to tell the registry's order from it.
+  Start({Unit("REWARDED", "reward"), Unit("INTERSTITIAL", "inter")});
   EXPECT_TRUE(Network().PendingInit());
   EXPECT_EQ(Network().ToString(), "applovin");
   EXPECT_THAT(sdk->calls, ElementsAre("Initialize"));
@@ -82,8 +84,8 @@ TEST_F(AppLovinTest, UnitsMadeBeforeTheSdkStartsAreInitialisedOnceItHasAndTheNat
 
   sdk->onSdkInitialized();
   EXPECT_FALSE(Network().PendingInit());
-  // In the registry's order: the interstitial's format comes before the rewarded one.
-  EXPECT_THAT(sdk->calls, ElementsAre("Initialize", "InterLoad inter", "RewardedLoad reward"));
+  // In the registry's order: the rewarded unit was registered first.
+  EXPECT_THAT(sdk->calls, ElementsAre("Initialize", "RewardedLoad reward", "InterLoad inter"));
   ASSERT_TRUE(NativeAppLovin::Ins()->Config().has_value());
   EXPECT_EQ(NativeAppLovin::Ins()->Config()->delayRefreshSeconds, 30);
 
@@ -367,7 +369,43 @@ TEST_F(AppLovinTest, NativeRevenueIsReportedWithTheDollarAsCurrency) {
   StartStarted({});
   auto unit = MakeUnit(AdsType::NATIVE, "");
   static_cast<orvix::ads::AppLovinNativeAd&>(*unit).OnPaidEvent({"unitA", "native", "srcB", 0.5, "EUR", 1});
-  EXPECT_THAT(Sent(), Contains("ad_impression"));
+  EXPECT_EQ(SentWithParameters("ad_impression"),
+            "<ad_impression> (ad_platform,AppLovin)|(medium,applovin)|(ad_source,srcB)|(ad_unit_name,unitA)|"
+            "(ad_format,native)|(currency,USD)|(value,0.5)|");
+}
+
+TEST_F(AppLovinTest, EveryFormatReportsItsRevenueWithTheNetworkTheAdsSourceUnitFormatAndTheDollar) {
+  using Info = services::MediationAdInfo;
+  struct Case {
+    AdsType type;
+    std::function<void(FakeMediation&, const Info&)> pay;
+  };
+  auto fullScreen = [](FullScreenFormat format) {
+    return [format](FakeMediation& fake, const Info& info) { fake.Callbacks(format).revenuePaid(info.adUnitId, info); };
+  };
+  const Case cases[] = {
+      {AdsType::BANNER, [](FakeMediation& fake, const Info& info) { fake.banner.revenuePaid(info.adUnitId, info); }},
+      {AdsType::INTERSTITIAL, fullScreen(FullScreenFormat::Interstitial)},
+      {AdsType::REWARDED, fullScreen(FullScreenFormat::Rewarded)},
+      {AdsType::APP_OPEN, fullScreen(FullScreenFormat::AppOpen)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(orvix::ToString(c.type));
+    StartStarted({});
+    auto unit = MakeUnit(c.type, "unitQ");
+    if (auto* appOpen = dynamic_cast<orvix::ads::AppOpenAdsDisplayer*>(unit.get())) {
+      appOpen->SetEnabled(true);
+      appOpen->Init();
+    }
+    c.pay(*sdk, {"SourceZ", "unitQ", "FORMAT_Y", 0.125});
+    EXPECT_EQ(SentWithParameters("ad_impression"),
+              "<ad_impression> (ad_platform,AppLovin)|(medium,applovin)|(ad_source,SourceZ)|(ad_unit_name,unitQ)|"
+              "(ad_format,FORMAT_Y)|(currency,USD)|(value,0.125)|");
+    unit.reset();
+    network.reset();
+    TearDown();
+    SetUp();
+  }
 }
 
 }  // namespace
