@@ -22,6 +22,8 @@ LEVEL_STAT = "1945832593"
 # A win's gains wait in these stats until the next level starts (or home shows them flying in).
 PENDING = {"Coin": "1151471461", "Decor": "1607140259", "Hint": "1987344165", "Freeze": "378849233",
            "ThrowOut": "1556375735", "Shuffle": "15617998"}
+# The levels played in a row without going home: the home screen, where a restart lands, counts them from 0 again.
+IN_A_ROW = "785931669"
 BOOSTERS = ("Hint", "Freeze", "Shuffle", "ThrowOut", "Magnet", "Clock")
 
 
@@ -38,12 +40,17 @@ def amount(text):
     return int(digits) if digits.isdigit() else None
 
 
+# Where each popup shows what it gives, beside an icon of the currency; the fortune path's nodes on the level-complete
+# popup only preview what a later reward popup gives, and a chest's flying slot repeats one of its rewards.
+GAIN_PLACES = {"LevelComplete": "Container/Currency/", "Chest": "Rewards/Slot/", "ShowReward": "Reward/"}
+
+
 def shown_gains(popup):
-    """What a popup showed it gives, by currency: each amount beside an icon of a currency. A chest's flying slot
-    repeats one of its rewards and is not counted twice."""
+    """What a popup showed it gives, by currency."""
     gains = Counter()
+    place = GAIN_PLACES.get(popup["name"])
     for path, sprite in popup["icons"].items():
-        if sprite not in ICONS or "/Chest/Slot/" in "/" + path:
+        if not place or place not in path or sprite not in ICONS:
             continue
         base, _, copy = path.partition("#")
         parent = base.rsplit("/", 1)[0]
@@ -135,6 +142,8 @@ for _ in range(60):
 again("wait 2")
 after = holdings(again)
 again.close()
+for user in (end, after):
+    user["stats"].pop(IN_A_ROW, None)
 for part in ("currencies", "stats", "safeStats", "lessons"):
     changed = {key: (end[part][key], after[part].get(key)) for key in end[part]} if isinstance(end[part], dict) else {}
     changed = {key: values for key, values in changed.items() if values[0] != values[1]}

@@ -231,7 +231,7 @@ Answer Driver::Advance(const Arguments& arguments) {
       return Answer::Fail(
           fmt::format("no level won within {} s after {} of {}: {}", *limit, log.Wins(), wanted, Situation()));
     }
-    if (CloseAdCard(log) || TapLessonFocus(log) || TapPopupButton(log) || WaitForLives(log)) continue;
+    if (CloseAdCard(log) || TapLessonFocus(log) || TapPopupButton(log)) continue;
     if (level && InPlay(*level)) {
       PlayLevelOn(log);
       continue;
@@ -278,7 +278,7 @@ bool Driver::TapPopupButton(AdvanceLog& log) {
   std::vector<engine::Popup*> shown = engine::Popups::Visible();
   if (shown.empty()) return false;
   const std::string popup = shown.back()->Owner().Name();
-  if (popup == kLifeShop && WaitForLives(log)) return true;
+  if (popup == kLifeShop && log.TopLooks() == 1) WaitForLives(log);
   const std::vector<engine::CanvasObjectInfo> objects = engine::ListVisibleCanvasObjects();
   const PopupButtons& known = ButtonsOf(popup);
   const bool ready = !known.readyWhen || std::ranges::any_of(objects, [&](const engine::CanvasObjectInfo& info) {
@@ -306,18 +306,10 @@ bool Driver::TapPopupButton(AdvanceLog& log) {
 }
 
 // Out of lives, the lives shop offers them; a player who will not pay puts the game away and comes back when one
-// has grown again.
-bool Driver::WaitForLives(AdvanceLog& log) {
-  std::vector<engine::Popup*> shown = engine::Popups::Visible();
-  if (shown.empty() || shown.back()->Owner().Name() != kLifeShop) return false;
+// has grown again, and then leaves the shop by its close button.
+void Driver::WaitForLives(AdvanceLog& log) {
   if (LevelVisit* level = log.CurrentLevel()) ++level->lifeWaits;
   engine::time::JumpCalendar(kLifeWaitSeconds);
-  RunFrames(kGlanceFrames);
-  for (const char* button : ButtonsOf(kLifeShop).buttons) {
-    if (TapShown(std::string(kLifeShop) + "/" + button)) break;
-  }
-  RunFrames(kGlanceFrames);
-  return true;
 }
 
 bool Driver::TapHomePlay() {

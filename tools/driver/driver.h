@@ -104,7 +104,7 @@ class Driver {
   bool TapLessonFocus(AdvanceLog& log);
   bool TapPopupButton(AdvanceLog& log);
   bool TapHomePlay();
-  bool WaitForLives(AdvanceLog& log);
+  void WaitForLives(AdvanceLog& log);
   void PlayLevelOn(AdvanceLog& log);
 
   app::LaunchOptions options_;
