@@ -308,7 +308,7 @@ bool Driver::TapPopupButton(AdvanceLog& log) {
 // Out of lives, the lives shop offers them; a player who will not pay puts the game away and comes back when one
 // has grown again, and then leaves the shop by its close button.
 void Driver::WaitForLives(AdvanceLog& log) {
-  if (LevelVisit* level = log.CurrentLevel()) ++level->lifeWaits;
+  ++log.lifeWaits;
   engine::time::JumpCalendar(kLifeWaitSeconds);
 }
 

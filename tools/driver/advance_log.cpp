@@ -145,7 +145,6 @@ engine::Value AdvanceLog::ToValue() const {
     level["won"] = visit.won;
     level["losses"] = visit.losses;
     level["lessonTaps"] = visit.lessonTaps;
-    level["lifeWaits"] = visit.lifeWaits;
     level["seconds"] = visit.seconds;
     level["changed"] = ValueOf(visit.changed);
     level["popups"] = ValueOf(visit.popups);
@@ -154,6 +153,7 @@ engine::Value AdvanceLog::ToValue() const {
   value["levels"] = std::move(levels);
   value["change"] = ValueOf(Difference(last_, first_));
   value["holdings"] = ValueOf(last_);
+  value["lifeWaits"] = lifeWaits;
   return value;
 }
 

@@ -47,8 +47,6 @@ struct LevelVisit {
   bool won = false;
   int losses = 0;
   int lessonTaps = 0;
-  // Times the player found no life and came back later.
-  int lifeWaits = 0;
   double seconds = 0;
   // Changes while no popup showed: the level's play and its start.
   Holdings changed;
@@ -72,6 +70,9 @@ class AdvanceLog {
 
   engine::Value ToValue() const;
   int Wins() const;
+
+  // Times the player found no life and came back later.
+  int lifeWaits = 0;
 
  private:
   std::vector<PopupVisit>& Popups() { return levels_.empty() ? before_ : levels_.back().popups; }
