@@ -2,6 +2,7 @@
 
 #include "engine/scene/world.h"
 #include "engine/surfaces/popups.h"
+#include "game/meta/settings/rating_popup.h"
 #include "game/state/remote_config_manager.h"
 #include "game/state/user_property.h"
 #include "game/state/userdata_update_handler.h"
@@ -17,6 +18,7 @@ void CheckRating::CheckGameRating() {
   if (UserProperty::IsRating().AsInt() != 0) return;
   if (!RemoteConfigManager::Ins()->IsCompleteNewUserTutorial()) return;
   UserProperty::SetIsRating(orvix::StatValue(1));
+  RatingPopup::Show();
 }
 
 void CheckRating::Start() {

@@ -1,6 +1,7 @@
 #include "game/boot/internet_handler.h"
 
 #include "framework/startup/connectivity/internet_connection_watcher.h"
+#include "game/meta/settings/internet_popup.h"
 
 namespace game {
 
@@ -16,8 +17,8 @@ void InternetHandler::OnCreate() {
   orvix::InternetConnectionWatcher::OnHaveConnection().Add([this] { OnHaveConnection(); }, this);
 }
 
-void InternetHandler::OnNoConnection() {}
+void InternetHandler::OnNoConnection() { InternetPopup::Show(); }
 
-void InternetHandler::OnHaveConnection() {}
+void InternetHandler::OnHaveConnection() { InternetPopup::Dismiss(); }
 
 }  // namespace game

@@ -1,21 +1,34 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/audio/audio_system.h"
+#include "engine/audio/audio_test_clips.h"
+#include "engine/audio/sound_database.h"
 #include "engine/core/date_time.h"
+#include "engine/locale/localization.h"
+#include "engine/runtime/services.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "engine/surfaces/popup.h"
 #include "engine/surfaces/popups.h"
+#include "framework/player/profile/user_data.h"
 #include "framework/startup/boot/boot_loader.h"
+#include "framework/startup/connectivity/internet_connection_watcher.h"
+#include "framework/startup/steps/update_post_login.h"
 #include "game/ads/check_ads.h"
 #include "game/ads/check_vip.h"
 #include "game/boot/check_new_date.h"
 #include "game/boot/check_rating.h"
+#include "game/boot/internet_handler.h"
 #include "game/boot/load_game_controller.h"
 #include "game/game_test.h"
 #include "game/level/audio/check_application.h"
+#include "game/meta/settings/internet_popup.h"
+#include "game/meta/settings/rating_popup.h"
 #include "game/state/set_health_protect.h"
 #include "game/state/state_fixture.h"
 #include "game/state/user_property.h"
@@ -163,11 +176,17 @@ class CheckRatingTest : public GameBootTest {
  protected:
   void SetUp() override {
     GameBootTest::SetUp();
+    engine::Localization::Get().Load();
+    engine::SoundDatabase sfx;
+    sfx.Add("popup_open", {.clips = {audio_test::MakeClip(0.1)}});
+    engine::Audio().AddDatabase("Sfx", std::move(sfx));
     WriteContent("templates/popups/notice.json",
                  R"({"name": "Notice", "components": [{"type": "RectTransform"}, {"type": "Popup"}]})");
     WriteContent("scenes/game.json", R"({"objects": [
       {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"},
-        {"type": "PopupRegistry", "popups": [{"name": "Notice", "template": "popups/notice"}]}]},
+        {"type": "PopupRegistry", "popups": [{"name": "Notice", "template": "popups/notice"},
+                                             {"name": "Rating", "template": "settings/rating"},
+                                             {"name": "Internet", "template": "settings/internet"}]}]},
       {"name": "Collector", "components": [{"type": "UserdataUpdateHandler"}]}]})");
   }
 
@@ -184,6 +203,14 @@ class CheckRatingTest : public GameBootTest {
   static void PastTheIntroduction() { UserProperty::SetProgressLevel(orvix::StatValue(5)); }
   static void CollectDone() { UserdataUpdateHandler::Ins()->onAnimDone.Raise(); }
   static int IsRating() { return UserProperty::IsRating().AsInt(); }
+  template <typename T>
+  static int Showing() {
+    int showing = 0;
+    for (T* popup : engine::World::Get().FindComponents<T>(true)) {
+      showing += popup->Owner().template GetComponent<engine::Popup>()->IsVisible() ? 1 : 0;
+    }
+    return showing;
+  }
 };
 
 TEST_F(CheckRatingTest, TheFirstCollectAfterTheIntroductionAsksOnceAndTheCheckListensNoMore) {
@@ -204,8 +231,24 @@ TEST_F(CheckRatingTest, AfterTheIntroductionTheCollectAsksAtOnce) {
   BootIntoGame();
 
   CollectDone();
+  Frame(40);
 
   EXPECT_EQ(IsRating(), 1);
+  EXPECT_EQ(Showing<RatingPopup>(), 1);
+}
+
+TEST_F(CheckRatingTest, LosingTheConnectionShowsTheNoInternetPopupAndRegainingItTakesItAway) {
+  BootIntoGame();
+  engine::World::Get().CreateObject("Internet").AddComponent<InternetHandler>();
+
+  orvix::InternetConnectionWatcher::OnNoConnection().Raise();
+  orvix::InternetConnectionWatcher::OnNoConnection().Raise();
+  Frame(40);
+  EXPECT_EQ(Showing<InternetPopup>(), 1);
+
+  orvix::InternetConnectionWatcher::OnHaveConnection().Raise();
+  Frame(40);
+  EXPECT_EQ(Showing<InternetPopup>(), 0);
 }
 
 TEST_F(CheckRatingTest, NoAskWhileAPopupShowsAndNoneOnceAsked) {
@@ -239,6 +282,27 @@ TEST_F(CheckRatingTest, APlayerAskedBeforeIsNotListenedFor) {
   CollectDone();
 
   EXPECT_EQ(IsRating(), 0);
+}
+
+// The step after the login, where the player's own settings come back, makes the player's language current; a new
+// player's profile holds the language's name, not a code, and takes the language the game started in.
+TEST_F(GameBootTest, AfterTheLoginThePlayersLanguageComesBackAndANewPlayerKeepsTheStartingOne) {
+  engine::Localization& localization = engine::Localization::Get();
+  localization.Load();
+  ASSERT_TRUE(localization.SetCurrentLanguage("fr"));
+  ASSERT_EQ(orvix::UserData::Language(), "English") << "what a new profile holds";
+  auto runStep = [] {
+    engine::World::Get().CreateObject("Boot").AddComponent<orvix::UpdatePostLogin>().StepIn([] {}, [] {});
+  };
+
+  runStep();
+  EXPECT_EQ(orvix::UserData::Language(), "fr");
+  EXPECT_EQ(localization.CurrentLanguage(), "fr");
+
+  orvix::UserData::SetLanguage("de");
+  localization.SetCurrentLanguage("en");  // as the next start begins
+  runStep();
+  EXPECT_EQ(localization.CurrentLanguage(), "de");
 }
 
 // The shipped boot runs the steps of the boot road in their order, none of them needing the network, and hands over

@@ -3,6 +3,7 @@
 #include "framework/player/profile/user_data.h"
 #include "framework/startup/mixer/mixer_fader.h"
 #include "framework/tracking/tracking_manager.h"
+#include "framework/ui/language/player_language.h"
 
 namespace orvix {
 namespace {
@@ -15,11 +16,13 @@ constexpr int kClickListenerKey = 0;
 
 void UpdatePostLogin::Reflect(engine::TypeInfo<UpdatePostLogin>& type) { type.Base<BootStep>(); }
 
+// The profile is loaded and synced by now, so the player's own settings come back here.
 // The popups are registered by the scenes that show them and built from templates on first use: there is no
 // database to load ahead.
 void UpdatePostLogin::OnStep() {
   if (!UserData::MusicOn()) MixerFader::ToMute(MixerFader::MusicParam(), 0);
   if (!UserData::SfxOn()) MixerFader::ToMute(MixerFader::SfxParam(), 0);
+  RestorePlayerLanguage();
   engine::Event<const engine::ButtonClick&>& clicks = engine::ButtonCategory::AnyClick();
   clicks.RemoveOwner(&kClickListenerKey);
   clicks.Add(OnButtonClick, engine::ListenerOwner::Key(&kClickListenerKey));

@@ -3,6 +3,7 @@
 #include "engine/core/field_codec.h"
 #include "engine/core/reflection.h"
 #include "game/screens/home/feature_unlock.h"
+#include "game/screens/home/home_lesson_trigger.h"
 #include "game/screens/home/ui_base_feature_button.h"
 #include "game/screens/home/ui_cheat_button.h"
 #include "game/screens/home/ui_coin_button.h"
@@ -38,6 +39,7 @@ void RegisterHomeTypes() {
   Register<UILuckyBoxButton>("UILuckyBoxButton");
   Register<UIFeatureUnlockNoti>("UIFeatureUnlockNoti");
   Register<UICustomPages>("UICustomPages");
+  Register<HomeLessonTrigger>("HomeLessonTrigger");
   Register<UICustomTabItem>("UICustomTabItem");
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/process_reset.h"
 #include "game/level/collect/anim_custom_config.h"
+#include "game/meta/shops/shop_coin_popup.h"
 
 namespace game {
 
@@ -35,8 +36,7 @@ void UICoinButton::OnDisable() { onCoinAnimDone().RemoveOwner(this); }
 
 void UICoinButton::PlayAnim() { AnimCustomConfig::ButtonAnimHandler(Owner()); }
 
-void UICoinButton::OpenShop() {
-  // The coin shop opens here, outside the queue, as the shop away from a level, once it exists.
-}
+// The coin shop away from a level.
+void UICoinButton::OpenShop() { ShopCoinPopup::Show(false); }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/screens/home/ui_custom_pages.h"
 
+#include "game/boot/check_rating.h"
 #include "game/level/play/game_broker.h"
 #include "game/screens/home/page_define.h"
 #include "game/state/user_property.h"
@@ -28,7 +29,7 @@ void UICustomPages::OnPageWillChange(orvix::UITabItem* tabItem) {
     // The profile popup opens here, for a player without a chosen name, once it exists.
   }
   if (name == PageDefine::kHome && UserProperty::IsRating().AsInt() == 0) {
-    // The one-time rating check of the boot runs here once it exists.
+    CheckRating::CheckGameRating();
   }
   if (lastTabName != PageDefine::kRoom && name == PageDefine::kRoom) {
     GameBroker::Notify({"ShowRoomTab"});

@@ -1,6 +1,7 @@
 #include "game/screens/home/ui_remove_ads_button.h"
 
 #include "game/ads/vip_state.h"
+#include "game/meta/shops/no_ads_popup.h"
 #include "game/state/user_property.h"
 
 namespace game {
@@ -30,9 +31,7 @@ void UIRemoveAdsButton::OnEnable() { vip::Follow(Handler::Bind(*this, &UIRemoveA
 
 void UIRemoveAdsButton::OnDisable() { vip::Unfollow(Handler::Bind(*this, &UIRemoveAdsButton::OnCheckVip)); }
 
-void UIRemoveAdsButton::Show() {
-  // The no-ads popup opens here with isShowPurchase once it exists.
-}
+void UIRemoveAdsButton::Show() { NoAdsPopup::Show(isShowPurchase); }
 
 void UIRemoveAdsButton::OnCheckVip(orvix::BaseUserData&) { Owner().SetActive(UserProperty::Vip().AsInt() == 0); }
 

@@ -2,6 +2,7 @@
 
 #include "game/level/play/game_broker.h"
 #include "game/level/play/game_manager.h"
+#include "game/meta/settings/setting_popup.h"
 
 namespace game {
 
@@ -23,7 +24,7 @@ void UISettingButton::Start() {
 void UISettingButton::OnButtonClick() {
   GameManager* gameManager = GameBroker::GetGameManager();
   if (gameManager && gameManager->isAboutToShowAds) return;
-  // The settings popup opens here with inGame once it exists.
+  SettingPopup::Show(inGame);
 }
 
 }  // namespace game

@@ -4,11 +4,13 @@
 #include "engine/tween/object_alpha.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tweens.h"
+#include "game/level/collect/anim_custom_config.h"
 #include "game/level/play/game_broker.h"
 #include "game/meta/shops/shop_life_popup.h"
 #include "game/screens/popups/level_popup_steps.h"
 #include "game/screens/results/life_rules.h"
 #include "game/state/currency_facade.h"
+#include "game/state/set_health_protect.h"
 #include "game/ui/widgets/infinite_lives.h"
 
 namespace game {
@@ -37,6 +39,8 @@ void UILifeButton::Start() {
 void UILifeButton::OnEnable() {
   Life::Subscribe(*this, true);
   GameBroker::Subscribe("UpdateLife", GameBroker::Handler::Bind(*this, &UILifeButton::OnUpdateLife), false);
+  // A grant of unlimited lives pulses the button rather than refreshing it.
+  SetHealthProtect::onSetInfinityLive().Add([this] { PulseButton(); }, this);
 }
 
 void UILifeButton::OnDisable() { Unsubscribe(); }
@@ -46,6 +50,11 @@ void UILifeButton::OnDestroy() { Unsubscribe(); }
 void UILifeButton::Unsubscribe() {
   Life::Unsubscribe(*this);
   GameBroker::Unsubscribe("UpdateLife", GameBroker::Handler::Bind(*this, &UILifeButton::OnUpdateLife));
+  SetHealthProtect::onSetInfinityLive().RemoveOwner(this);
+}
+
+void UILifeButton::PulseButton() {
+  if (button) AnimCustomConfig::ButtonAnimHandler(button->Owner());
 }
 
 void UILifeButton::OnNotify(orvix::IObservable&, std::span<const std::string>) { Refresh(); }

@@ -35,6 +35,7 @@ class UILifeButton : public engine::Component, public orvix::IObserver {
 
  private:
   void OnUpdateLife(GameManager& gameManager);
+  void PulseButton();
   void Unsubscribe();
   void FloatNote();
 };

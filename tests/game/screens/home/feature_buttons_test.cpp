@@ -8,12 +8,14 @@
 #include "engine/canvas/layout_element.h"
 #include "engine/canvas/localized_text.h"
 #include "engine/canvas/text.h"
+#include "engine/surfaces/popup.h"
 #include "framework/player/gatcha/user_gatcha.h"
 #include "framework/ui/controls/tabs/ui_tab_content.h"
 #include "game/level/collect/feature_unlock_animation.h"
 #include "game/level/config/daily_puzzle_define.h"
 #include "game/level/play/game_broker.h"
 #include "game/level/play/game_manager.h"
+#include "game/meta/settings/rating_popup.h"
 #include "game/screens/home/home_fixture.h"
 #include "game/screens/home/ui_custom_pages.h"
 #include "game/screens/home/ui_custom_tab_item.h"
@@ -212,6 +214,38 @@ TEST_F(FeatureButtonsTest, ThePagesTellTheHubOnlyWhenTheRoomPageIsEnteredOrLeft)
   pages.SetEnabled(false);
   pages.onPageWillChange.Raise(room);
   EXPECT_EQ(pages.lastTabName, "SHOP") << "disabled pages follow nothing";
+}
+
+TEST_F(FeatureButtonsTest, TurningToTheHomePageAsksForARatingOnceThePlayerIsPastTheIntroduction) {
+  engine::SceneObject& bar = testing_support::Find("Canvas").AddChild("Bar");
+  engine::SceneObject& content = bar.AddChild("HOME");
+  auto& home = bar.AddChild("HOME tab").AddComponent<UICustomTabItem>();
+  home.tabContent = engine::Handle<orvix::UITabContent>(content.AddComponent<orvix::UITabContent>());
+  auto& pages = bar.AddComponent<UICustomPages>();
+  auto ratingShown = [] {
+    for (RatingPopup* popup : engine::World::Get().FindComponents<RatingPopup>(true)) {
+      if (popup->Owner().GetComponent<engine::Popup>()->IsVisible()) return true;
+    }
+    return false;
+  };
+
+  // The pages hold no tab bar here, so they never come to their first frame; only the popup needs frames.
+  auto turnHome = [&] {
+    pages.SetEnabled(true);
+    pages.onPageWillChange.Raise(&home);
+    pages.SetEnabled(false);
+    Frame(40);
+  };
+
+  UserProperty::SetProgressLevel(orvix::StatValue(2));
+  turnHome();
+  EXPECT_EQ(UserProperty::IsRating().AsInt(), 0) << "still in the introduction";
+  EXPECT_FALSE(ratingShown());
+
+  UserProperty::SetProgressLevel(orvix::StatValue(5));
+  turnHome();
+  EXPECT_EQ(UserProperty::IsRating().AsInt(), 1);
+  EXPECT_TRUE(ratingShown());
 }
 
 TEST_F(FeatureButtonsTest, ATabShowsTheDecorationOfItsState) {

@@ -3,13 +3,19 @@
 #include <memory>
 
 #include "engine/core/time.h"
+#include "engine/surfaces/popup.h"
 #include "framework/startup/global_config.h"
 #include "framework/startup/profile_config.h"
+#include "game/meta/settings/rating_popup.h"
+#include "game/meta/settings/setting_popup.h"
+#include "game/meta/shops/no_ads_popup.h"
+#include "game/meta/shops/shop_coin_popup.h"
 #include "game/screens/home/home_fixture.h"
 #include "game/screens/home/ui_cheat_button.h"
 #include "game/screens/home/ui_coin_button.h"
 #include "game/screens/home/ui_decor_button.h"
 #include "game/screens/home/ui_remove_ads_button.h"
+#include "game/screens/home/ui_setting_button.h"
 #include "game/screens/home/ui_special_offer_button.h"
 #include "game/screens/home/ui_time_scale_cheat_button.h"
 #include "game/state/user_property.h"
@@ -18,7 +24,58 @@
 namespace game {
 namespace {
 
-class HomeButtonsTest : public home_test::HomeTest {};
+class HomeButtonsTest : public home_test::HomeTest {
+ protected:
+  template <typename T>
+  static T* Open() {
+    for (T* popup : engine::World::Get().FindComponents<T>(true)) {
+      if (popup->Owner().template GetComponent<engine::Popup>()->IsVisible()) return popup;
+    }
+    return nullptr;
+  }
+  // Long enough for any popup to finish opening or closing.
+  void Settle() { Frame(40); }
+};
+
+TEST_F(HomeButtonsTest, TheCoinButtonOpensTheShopAwayFromALevel) {
+  UICoinButton& coin = Make<UICoinButton>("Coin", true);
+  ASSERT_EQ(ShopCoinPopup::ins(), nullptr);
+
+  Tap(coin);
+  Settle();
+
+  ASSERT_NE(ShopCoinPopup::ins(), nullptr);
+  EXPECT_NE(Open<ShopCoinPopup>(), nullptr);
+  EXPECT_FALSE(ShopCoinPopup::ins()->IsShopIngame());
+}
+
+TEST_F(HomeButtonsTest, TheRemoveAdsButtonOpensTheOfferWithOrWithoutThePackageAsItIsSet) {
+  UIRemoveAdsButton& button = Make<UIRemoveAdsButton>("NoAds");
+  for (bool withPackage : {false, true}) {
+    SCOPED_TRACE(withPackage);
+    button.isShowPurchase = withPackage;
+    Tap(button);
+    Settle();
+    NoAdsPopup* popup = Open<NoAdsPopup>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->purchaseNode);
+    EXPECT_EQ(popup->purchaseNode->ActiveSelf(), withPackage);
+    popup->Hide();
+    Settle();
+  }
+}
+
+TEST_F(HomeButtonsTest, TheSettingsButtonOpensTheSettingsOfItsView) {
+  UISettingButton& button = Make<UISettingButton>("Setting", true);
+  ASSERT_EQ(Open<SettingPopup>(), nullptr);
+
+  Tap(button);
+  Settle();
+
+  SettingPopup* popup = Open<SettingPopup>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_FALSE(popup->InGame());
+}
 
 TEST_F(HomeButtonsTest, ALandingIconPulsesEveryEnabledButtonOfItsCounter) {
   UICoinButton& coin = Make<UICoinButton>("Coin", true);
