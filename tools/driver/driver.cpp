@@ -66,7 +66,7 @@ Driver::Driver(const app::LaunchOptions& options) : options_(options), monkeyCha
                {"clock", &Driver::Clock}, {"minimise", &Driver::Minimise}, {"restore", &Driver::Restore},
                {"shot", &Driver::Shot},   {"monkey", &Driver::Monkey},     {"state", &Driver::State},
                {"stat", &Driver::Stat},   {"currency", &Driver::Currency}, {"solve", &Driver::Solve},
-               {"level", &Driver::Level}, {"daily", &Driver::Daily},       {"advance", &Driver::NeedsGame},
+               {"level", &Driver::Level}, {"daily", &Driver::Daily},       {"advance", &Driver::Advance},
                {"tiles", &Driver::Tiles}, {"tray", &Driver::Tray},         {"game", &Driver::Game},
                {"event", &Driver::Event}};
   engine::SetScreenArea(options.size);
@@ -367,10 +367,6 @@ void Driver::MonkeyPause() {
   engine::World::Get().SendPause(false);
   engine::Audio().ResumeAll();
   RunFrames(1);
-}
-
-Answer Driver::NeedsGame(const Arguments&) {
-  return Answer::Fail("this command needs the game, which is not built yet");
 }
 
 }  // namespace driver

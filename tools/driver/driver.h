@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,11 @@ class Window;
 }  // namespace engine
 
 namespace driver {
+
+class AdvanceLog;
+
+// A finite number above 0, written plainly; none otherwise.
+std::optional<double> PositiveNumberOf(const std::string& text);
 
 // What a monkey run did.
 struct MonkeyCounts {
@@ -93,7 +99,13 @@ class Driver {
   Answer Tiles(const Arguments& arguments);
   Answer Tray(const Arguments& arguments);
   Answer Game(const Arguments& arguments);
-  Answer NeedsGame(const Arguments& arguments);
+  Answer Advance(const Arguments& arguments);
+  bool CloseAdCard(AdvanceLog& log);
+  bool TapLessonFocus(AdvanceLog& log);
+  bool TapPopupButton(AdvanceLog& log);
+  bool TapHomePlay();
+  void WaitForLives(AdvanceLog& log);
+  void PlayLevelOn(AdvanceLog& log);
 
   app::LaunchOptions options_;
   std::map<std::string, Command, std::less<>> commands_;

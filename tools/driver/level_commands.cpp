@@ -34,15 +34,6 @@ constexpr double kDefaultLimitSeconds = 900;
 constexpr int kSettleLimitFrames = 30 * kFramesPerSecond;
 constexpr int kStartWaitFrames = 3 * kFramesPerSecond;
 
-std::optional<double> SecondsOf(const std::string& text) {
-  double value = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value <= 0) {
-    return std::nullopt;
-  }
-  return value;
-}
-
 engine::CanvasInput& Input() { return engine::CanvasSystem::Get().Input(); }
 
 bool Won(const game::GameManager& manager) { return manager.Started() && manager.items.empty(); }
@@ -65,6 +56,15 @@ constexpr int kFirstRandomPuzzleLevel = 50;
 constexpr int kLastRandomPuzzleLevel = 100;
 
 }  // namespace
+
+std::optional<double> PositiveNumberOf(const std::string& text) {
+  double value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value <= 0) {
+    return std::nullopt;
+  }
+  return value;
+}
 
 // The finger goes down on the tile, stays a frame and lifts, as a quick tap does.
 void Driver::TouchTile(glm::vec2 pixels) {
@@ -150,7 +150,7 @@ Answer Driver::Solve(const Arguments& arguments) {
     if (argument == "boosters") {
       helped = true;
     } else {
-      limit = SecondsOf(argument);
+      limit = PositiveNumberOf(argument);
       if (!limit) break;
     }
   }

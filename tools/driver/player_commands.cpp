@@ -7,6 +7,7 @@
 #include "framework/data/save/local_data.h"
 #include "framework/player/currency/user_currency.h"
 #include "framework/player/profile/user_data.h"
+#include "framework/player/tutorial/user_tutorial.h"
 
 namespace driver {
 namespace {
@@ -44,10 +45,17 @@ std::string LoadedPartNames() {
   return names.empty() ? "none" : names;
 }
 
+// Parts the game loads only once it needs them (the lessons', when a lesson is due): a look at one loads it from the
+// data folder as the game would, so that a restarted player's saved state can be read before then.
+void LoadOnDemand(const std::string& name) {
+  if (name == "UserTutorial") orvix::LocalData::Get<orvix::UserTutorial>();
+}
+
 }  // namespace
 
 Answer Driver::State(const Arguments& arguments) {
   if (arguments.size() != 1) return Answer::Fail("usage: state CLASS");
+  if (!orvix::LocalData::Ins()->userDatas().Find(arguments[0])) LoadOnDemand(arguments[0]);
   const auto& parts = orvix::LocalData::Ins()->userDatas();
   const std::shared_ptr<orvix::BaseUserData>* found = parts.Find(arguments[0]);
   if (!found || !*found) {
