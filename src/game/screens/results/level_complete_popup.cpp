@@ -13,6 +13,7 @@
 #include "game/level/config/game_config.h"
 #include "game/level/config/game_defines.h"
 #include "game/level/play/game_broker.h"
+#include "game/screens/home/ui_feature_unlock_noti.h"
 #include "game/screens/results/button_highlight.h"
 #include "game/screens/results/chest_popup.h"
 #include "game/screens/results/level_play_popup.h"
@@ -179,7 +180,7 @@ void LevelCompletePopup::BuildSequence(bool daily) {
   sequence_.AppendCallback([this] {
     if (!homeButton || !homeButton->Owner().ActiveSelf()) return;
     PlaySound(SFXDefine::kResourceReward);
-    // The feature-unlock marker queues the home features unlocking at this level here once they exist.
+    UIFeatureUnlockNoti::CheckFeatureUnlock();
     engine::tween::Scale(engine::Handle<engine::SceneObject>(homeButton->Owner()), 1.f, timePerTween);
   });
   sequence_.AppendInterval(timePerTween);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/level/config/daily_puzzle_define.h"
+#include "game/screens/home/ui_lucky_box_button.h"
 #include "game/screens/results/chest_popup.h"
 #include "game/screens/results/level_play_popup.h"
 #include "game/screens/results/show_reward_popup.h"
@@ -79,6 +80,18 @@ TEST_F(LevelCompletePopupTest, AtTheWinStreakThresholdOnlyHomeIsOffered) {
   Seconds(8);
   EXPECT_TRUE(Popped(popup.homeButton));
   EXPECT_EQ(popup.animatorContinueButton->Owner().LocalScale().x, 0) << "the continue button never pops in";
+}
+
+TEST_F(LevelCompletePopupTest, TheHomeButtonsPopQueuesTheFeaturesThatUnlockAtThisLevel) {
+  UserProperty::SetUserContProgress(2);
+  Save().nextLevelChest = 50;
+  UILuckyBoxButton& lucky = engine::World::Get().CreateObject("Lucky").AddComponent<UILuckyBoxButton>();
+  LevelCompletePopup& popup = Won(12, 0, 1);
+  lucky.levelUnlock = UserProperty::ProgressLevel().AsInt();  // unlocks at the level just reached
+  EXPECT_FALSE(lucky.isPlayAnimation);
+  Seconds(8);
+  ASSERT_TRUE(Popped(popup.homeButton));
+  EXPECT_TRUE(lucky.isPlayAnimation) << "the feature waits for its unlock animation at home";
 }
 
 TEST_F(LevelCompletePopupTest, ContinueOffersTheNextLevelOnceHoweverOftenItIsTapped) {
