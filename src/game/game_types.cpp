@@ -44,6 +44,7 @@ void RegisterGameTypes() {
   RegisterWidgetsTypes();
   // The screens' and meta features' classes derive from the popup and widget bases above.
   RegisterResultsTypes();
+  RegisterChestBarTypes();
   RegisterFortuneTypes();
   RegisterProfileTypes();
   RegisterSettingsTypes();

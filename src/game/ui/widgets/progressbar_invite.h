@@ -1,37 +1,16 @@
 #pragma once
 
-#include "engine/canvas/button.h"
-#include "engine/canvas/rect_transform.h"
-#include "engine/canvas/text.h"
 #include "engine/core/reflection.h"
-#include "engine/scene/component.h"
-#include "engine/tween/tween.h"
+#include "game/screens/results/chest_buttons.h"
 
 namespace game {
 
-// The star-chest bar: the stars gathered against the chest's threshold, and a chest that shakes and opens once
-// they are all there.
-class ProgressbarInvite : public engine::Component {
+// The star-chest bar as a widget of its own: the stars gathered against the chest's threshold, and a chest that
+// shakes and opens once they are all there. It is the star chest button under another name, so that the bar, the
+// count, the shake and the opening stay one mechanism wherever a screen carries it.
+class ProgressbarInvite : public UIStarChest {
  public:
   static void Reflect(engine::TypeInfo<ProgressbarInvite>& type);
-
-  void Start() override;
-  void OnEnable() override;
-  void OnDisable() override;
-
-  void UpdateUI();
-  void OpenChest();
-
-  engine::Handle<engine::Button> button;
-  engine::Handle<engine::RectTransform> barMask;
-  engine::Handle<engine::Text> progressText;
-  engine::Handle<engine::SceneObject> claimNote;
-  engine::Handle<engine::SceneObject> chest;
-  engine::Tween chestTween;
-
- private:
-  void ShakeChest();
-  void StopChest();
 };
 
 }  // namespace game

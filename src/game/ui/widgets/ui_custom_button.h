@@ -14,6 +14,9 @@ class UICustomButton : public engine::Component {
  public:
   static void Reflect(engine::TypeInfo<UICustomButton>& type);
 
+  // What the scene leaves unset comes from its own object, the label from the first text at or below it.
+  void OnCreate() override;
+
   engine::Handle<engine::Button> button;
   engine::Handle<engine::Image> image;
   engine::Handle<engine::RectTransform> rectTransform;

@@ -33,7 +33,6 @@ void RegisterWidgetsTypes() {
   engine::types::Register<NotificationDrawer>("NotificationDrawer");
   engine::types::Register<ProgressTargetTextFade>("ProgressTargetTextFade");
   engine::types::Register<ProgressbarExt>("ProgressbarExt");
-  engine::types::Register<ProgressbarInvite>("ProgressbarInvite");
   engine::types::Register<UICountDownTimeExt>("UICountDownTimeExt");
   engine::types::Register<UICustomButton>("UICustomButton");
   engine::types::Register<UICustomCountDownTime>("UICustomCountDownTime");
@@ -56,5 +55,7 @@ void RegisterWidgetsTypes() {
   engine::types::Register<UIShowSteps>("UIShowSteps");
   engine::types::Register<UITextLoading>("UITextLoading");
 }
+
+void RegisterChestBarTypes() { engine::types::Register<ProgressbarInvite>("ProgressbarInvite"); }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include <glm/glm.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,12 @@ TEST_F(StatWidgetsTest, AnObjectHiddenByItsStatComesBackWhenTheStatMatches) {
   EXPECT_TRUE(object.ActiveSelf());
   UserProperty::SetLevel(4);
   EXPECT_FALSE(object.ActiveSelf());
+
+  auto* widget = object.GetComponent<UIPropertiesActive>();
+  object.Destroy();
+  Frame();
+  const auto& observers = orvix::UserData::Ins()->provider.ObserversByScope(std::to_string(UserProperty::kLevel));
+  EXPECT_EQ(std::ranges::count(observers, static_cast<orvix::IObserver*>(widget)), 0) << "it stops with its life";
 }
 
 using NoticeTest = widgets_test::WidgetsTest;

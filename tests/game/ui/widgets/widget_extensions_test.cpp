@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/canvas/button.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "engine/device/link_opener.h"
 #include "engine/surfaces/progress_bar.h"
@@ -13,6 +14,8 @@
 #include "framework/data/rewards/reward_records.h"
 #include "framework/ui/prices/ui_rating_star.h"
 #include "game/ui/widgets/progress_target_text_fade.h"
+#include "game/ui/widgets/ui_custom_button.h"
+#include "game/ui/widgets/ui_grow_time.h"
 #include "game/ui/widgets/ui_rating_custom.h"
 #include "game/ui/widgets/ui_reward_bonus.h"
 #include "game/ui/widgets/ui_reward_ext.h"
@@ -135,6 +138,24 @@ TEST_F(WidgetExtensionsTest, ABonusShowsTheTuningsBundleOfItsNameAndNothingWitho
     BonusConfig* expected = each.shown ? UIRewardBonus::GetBonusConfig(each.shown) : nullptr;
     EXPECT_EQ(detail.GetRewardDetail(), expected ? expected->rewardDetail : nullptr) << static_cast<int>(each.type);
   }
+}
+
+TEST_F(WidgetExtensionsTest, HoldersTakeWhatTheSceneLeftUnsetFromTheirOwnObject) {
+  engine::SceneObject& object = Make("Button");
+  auto& button = object.AddComponent<engine::Button>();
+  auto& image = object.AddComponent<engine::Image>();
+  auto& countDown = object.AddComponent<orvix::UICountDownTime>();
+  auto& label = Make("Label", &object).AddComponent<engine::Text>();
+  auto& parts = object.AddComponent<UICustomButton>();
+  EXPECT_EQ(parts.button.Get(), &button);
+  EXPECT_EQ(parts.image.Get(), &image);
+  EXPECT_EQ(parts.rectTransform.Get(), object.GetComponent<engine::RectTransform>());
+  EXPECT_EQ(parts.text.Get(), &label);
+  EXPECT_EQ(object.AddComponent<UIGrowTime>().uICountDown.Get(), &countDown);
+
+  engine::SceneObject& other = Make("Other");
+  auto& kept = other.AddComponent<UICustomButton>([&](UICustomButton& set) { set.text = label; });
+  EXPECT_EQ(kept.text.Get(), &label) << "a part the scene set stays";
 }
 
 }  // namespace
