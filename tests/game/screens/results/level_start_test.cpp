@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/canvas/button.h"
 #include "engine/canvas/text.h"
 #include "engine/core/date_time.h"
 #include "engine/scene/world.h"
@@ -51,6 +52,21 @@ TEST_F(LevelStartTest, ADoubleTapOnPlayStartsTheLevelOnce) {
   EXPECT_TRUE(Save().inGameOnExit) << "the level in progress is marked";
   Seconds(0.5f);
   EXPECT_FALSE(LevelPlayPopup::isShow());
+}
+
+TEST_F(LevelStartTest, TheBoostersToTakeAlongUnlockWithTheLevelAndSayTheyAreComingSoon) {
+  UserProperty::SetLevel(20);
+  LevelPlayPopup& popup = OpenStart(true, false);
+  engine::SceneObject* magnet = popup.Owner().Find("Panel/Body/Boosters/Magnet");
+  engine::SceneObject* clock = popup.Owner().Find("Panel/Body/Boosters/Clock");
+  ASSERT_TRUE(magnet && clock);
+  EXPECT_FALSE(magnet->Find("Lock")->ActiveSelf()) << "the magnet opens at level 15";
+  EXPECT_TRUE(clock->Find("Lock")->ActiveSelf()) << "the clock at level 25";
+  ASSERT_FALSE(popup.comingSoonText->ActiveSelf());
+  magnet->Find("Button")->GetComponent<engine::Button>()->Click();
+  EXPECT_TRUE(popup.comingSoonText->ActiveSelf());
+  Seconds(2);
+  EXPECT_FALSE(popup.comingSoonText->ActiveSelf()) << "the note floats away and hides itself";
 }
 
 TEST_F(LevelStartTest, WithoutALifePlayClosesThePopupAndStartsNothing) {
