@@ -7,6 +7,7 @@
 #include "engine/core/date_time.h"
 #include "engine/scene/world.h"
 #include "game/level/config/daily_puzzle_define.h"
+#include "game/level/config/game_config.h"
 #include "game/meta/shops/shop_life_popup.h"
 #include "game/screens/results/daily_puzzle_play_popup.h"
 #include "game/screens/results/level_play_popup.h"
@@ -55,6 +56,8 @@ TEST_F(LevelStartTest, ADoubleTapOnPlayStartsTheLevelOnce) {
 }
 
 TEST_F(LevelStartTest, TheBoostersToTakeAlongUnlockWithTheLevelAndSayTheyAreComingSoon) {
+  GameConfig::Ins()->magnetUnlockLevel = 15;
+  GameConfig::Ins()->clockUnlockLevel = 25;
   UserProperty::SetLevel(20);
   LevelPlayPopup& popup = OpenStart(true, false);
   engine::SceneObject* magnet = popup.Owner().Find("Panel/Body/Boosters/Magnet");
