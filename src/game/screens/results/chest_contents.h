@@ -20,13 +20,15 @@ struct ChestCoins {
   int coinEarn = 0;
 };
 
-// Given contents: every reward with its amount drawn once. Otherwise the kind's rule: chest coins and one booster
-// for the star, level and daily star chests, the caller's coins for the others.
+// Given contents: every reward as it will land, each draw made once (amounts, an item's chance and random table, a
+// chest's content in slots of its own). Otherwise the kind's rule: chest coins and one booster for the star, level
+// and daily star chests, the caller's coins for the others.
 ChestRewards DrawChestRewards(ChestRewardType type, const std::shared_ptr<orvix::RewardDetail>& given,
                               const ChestCoins& coins);
 
-// Books a chest's rewards by their kind: coins, decor and the four boosters wait in the pending stats for their
-// fly-in; other currencies go into their currency, stats into their stat, items and chests to the player's parts.
+// Books a drawn reward by its kind, with the amount shown and no draw of its own: coins, decor and the four boosters
+// wait in the pending stats for their fly-in; other currencies go into their currency, stats into their stat, items
+// and chest keys into the inventory, which is saved at once.
 class RewardHandler {
  public:
   static void Book(const orvix::RewardObject& reward, int amount);

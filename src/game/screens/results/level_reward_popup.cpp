@@ -11,6 +11,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tweens.h"
 #include "engine/tween/value_tweens.h"
+#include "framework/ads/widgets/ui_reward_ads_button.h"
 #include "framework/player/profile/user_data.h"
 #include "framework/startup/remote_config/remote_config.h"
 #include "game/level/audio/sound_manager.h"
@@ -172,7 +173,10 @@ void LevelRewardPopup::LayOutButtons() {
 void LevelRewardPopup::StopClaims(std::initializer_list<engine::Button*> buttons) {
   coeffTween.Kill();
   for (engine::Button* button : buttons) {
-    if (button) button->interactable = false;
+    if (!button) continue;
+    button->interactable = false;
+    // The ad button would take taps again at the next ad change; switched off, it stops listening.
+    if (auto* ads = button->Owner().GetComponent<orvix::ads::UIRewardAdsButton>()) ads->SetEnabled(false);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/scene/scene_object.h"
@@ -9,6 +10,7 @@
 #include "engine/tween/tweens.h"
 #include "framework/data/rewards/reward_detail.h"
 #include "framework/data/rewards/reward_records.h"
+#include "framework/player/inventory/user_inventory.h"
 #include "game/screens/results/chest_buttons.h"
 #include "game/screens/results/show_reward_popup.h"
 #include "game/screens/results/ui_chest_reward_slot.h"
@@ -130,6 +132,64 @@ TEST_F(ChestPopupTest, GivenRewardsAreBookedByTheirKindAndABonusChestCollectsOnC
   EXPECT_EQ(Decor::Value(), decor + 3);
 }
 
+// Hats of two colours behind one random table, and a chest of 50 to 100 coins whose keys can be given too.
+constexpr const char* kHatItems = R"({"definitions": [{"id": 1, "name": "Hat"}],
+  "items": [{"id": 301, "name": "Red hat", "definitionId": 1, "icon": "icon_gift"},
+    {"id": 302, "name": "Blue hat", "definitionId": 1, "icon": "icon_gift"}],
+  "itemRandoms": [{"id": 901, "name": "Hat box", "randoms": [{"contentId": 301}, {"contentId": 302}]}]})";
+constexpr const char* kCoinChest = R"({"chests": [{"id": 9, "name": "Coin chest", "keyIcon": "icon_key",
+  "content": {"currencies": [{"contentId": 1001, "amount": {"min": 50, "max": 100}, "useRange": true}]}}]})";
+
+std::shared_ptr<orvix::RewardDetail> HatsAndChests() {
+  auto detail = std::make_shared<orvix::RewardDetail>();
+  auto hats = std::make_shared<orvix::ItemReward>();
+  hats->type = orvix::ItemRewardType::Random;
+  hats->contentId = 901;
+  hats->amount = orvix::Range::By(1, 9);
+  auto keys = std::make_shared<orvix::ChestReward>();
+  keys->contentId = 9;
+  keys->useKey = true;
+  keys->amount = orvix::Range::By(1, 9);
+  auto chest = std::make_shared<orvix::ChestReward>();
+  chest->contentId = 9;
+  detail->items = {hats};
+  detail->chests = {keys, chest};
+  return detail;
+}
+
+TEST_F(ChestPopupTest, GivenItemsKeysAndChestsLandExactlyAsTheirSlotsShowThem) {
+  WriteContent("GameAssets/ItemAsset.json", kHatItems);
+  WriteContent("GameAssets/ChestAsset.json", kCoinChest);
+  RestartWithContent();
+  Load(false);
+  std::int64_t hats[2] = {0, 0};
+  int keys = 0;
+  int coins = 0;
+  for (int run = 0; run < 4; ++run) {
+    ChestPopup* popup = ChestPopup::Show(ChestRewardType::BONUS, HatsAndChests(), engine::Sequence());
+    Seconds(3);
+    // The chest opens into its coins; a drawn hat shows as the hat itself, not as the table.
+    ASSERT_EQ(popup->currentRewards.size(), 3u);
+    const auto& [hat, hatCount] = popup->currentRewards[2];
+    ASSERT_EQ(hat.type, orvix::RewardType::Item);
+    ASSERT_TRUE(hat.item->contentId == 301 || hat.item->contentId == 302) << hat.item->contentId;
+    hats[hat.item->contentId - 301] += hatCount;
+    EXPECT_EQ(popup->currentRewards[0].first.type, orvix::RewardType::Chest);
+    keys += popup->currentRewards[0].second;
+    EXPECT_EQ(popup->currentRewards[1].first.type, orvix::RewardType::Currency);
+    coins += popup->currentRewards[1].second;
+    EXPECT_EQ(UserProperty::UserCoin().AsInt(), coins) << "the coins wait for their fly-in";
+    popup->Hide();
+    Seconds(1);
+    coins = 0;  // a bonus chest moves them on at its close
+  }
+  for (int id : {301, 302}) {
+    std::shared_ptr<orvix::Item> item = orvix::UserInventory::Find(id);
+    EXPECT_EQ(item ? item->Amount() : 0, hats[id - 301]) << id;
+  }
+  EXPECT_EQ(orvix::UserInventory::FindChestKey(9)->Amount(), keys);
+}
+
 TEST_F(ChestPopupTest, TheCallersSequenceWaitsWhileTheChestIsOpen) {
   Load(false);
   int reached = 0;
@@ -158,6 +218,27 @@ TEST_F(ChestPopupTest, AChestButtonOpensOnlyWhenReadyAndOnlyOnce) {
   Frame();
   EXPECT_EQ(All<ChestPopup>().size(), 1u);
   EXPECT_EQ(Save().nextLevelChest, 10);
+}
+
+TEST_F(ChestPopupTest, TheStarAndInviteChestButtonsOpenAFullStarChestAndEmptyIt) {
+  Load(false);
+  engine::SceneObject& object = engine::World::Get().CreateObject("StarChests");
+  UIChestButton* buttons[] = {&object.AddComponent<UIStarChest>(), &object.AddComponent<InviteChest>()};
+  for (UIChestButton* button : buttons) {
+    Save().star = 9;
+    button->OpenChest();
+    Frame();
+    EXPECT_EQ(Open<ChestPopup>(), 0) << "nine stars of ten";
+    Save().star = 10;
+    button->OpenChest();
+    button->OpenChest();
+    Frame();
+    ASSERT_EQ(Open<ChestPopup>(), 1);
+    EXPECT_EQ(All<ChestPopup>()[0]->chestRewardType, ChestRewardType::STAR);
+    EXPECT_EQ(Save().star, 0);
+    All<ChestPopup>()[0]->Hide();
+    Seconds(1);
+  }
 }
 
 TEST_F(ChestPopupTest, TheSingleRewardPopupIsReusedAndGrantsOnce) {

@@ -6,6 +6,7 @@
 
 #include "engine/canvas/text.h"
 #include "engine/core/date_time.h"
+#include "framework/ads/widgets/ui_reward_ads_button.h"
 #include "game/level/config/daily_puzzle_define.h"
 #include "game/screens/results/level_complete_popup.h"
 #include "game/state/currency_facade.h"
@@ -108,6 +109,9 @@ TEST_F(LevelRewardPopupTest, AnAdClaimMultipliesOnceCountsUpAndThenOpensTheNextP
   popup.OnClaimAds();
   popup.OnClaimAds();
   popup.OnClaim();
+  EXPECT_FALSE(popup.claimAdsButton->interactable);
+  EXPECT_FALSE(popup.claimAdsButton->Owner().GetComponent<orvix::ads::UIRewardAdsButton>()->Enabled())
+      << "the ad button no longer listens for ads that would let it take taps again";
   EXPECT_EQ(Save().star, 20);
   EXPECT_EQ(UserProperty::Level().AsInt(), 13);
   EXPECT_EQ(UserProperty::UserCoin().AsInt(), 20);

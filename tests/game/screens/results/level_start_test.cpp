@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "engine/canvas/button.h"
 #include "engine/canvas/text.h"
 #include "engine/core/date_time.h"
 #include "engine/scene/world.h"
 #include "game/level/config/daily_puzzle_define.h"
+#include "game/level/config/game_config.h"
 #include "game/meta/shops/shop_life_popup.h"
 #include "game/screens/results/daily_puzzle_play_popup.h"
 #include "game/screens/results/level_play_popup.h"
@@ -51,6 +53,23 @@ TEST_F(LevelStartTest, ADoubleTapOnPlayStartsTheLevelOnce) {
   EXPECT_TRUE(Save().inGameOnExit) << "the level in progress is marked";
   Seconds(0.5f);
   EXPECT_FALSE(LevelPlayPopup::isShow());
+}
+
+TEST_F(LevelStartTest, TheBoostersToTakeAlongUnlockWithTheLevelAndSayTheyAreComingSoon) {
+  GameConfig::Ins()->magnetUnlockLevel = 15;
+  GameConfig::Ins()->clockUnlockLevel = 25;
+  UserProperty::SetLevel(20);
+  LevelPlayPopup& popup = OpenStart(true, false);
+  engine::SceneObject* magnet = popup.Owner().Find("Panel/Body/Boosters/Magnet");
+  engine::SceneObject* clock = popup.Owner().Find("Panel/Body/Boosters/Clock");
+  ASSERT_TRUE(magnet && clock);
+  EXPECT_FALSE(magnet->Find("Lock")->ActiveSelf()) << "the magnet opens at level 15";
+  EXPECT_TRUE(clock->Find("Lock")->ActiveSelf()) << "the clock at level 25";
+  ASSERT_FALSE(popup.comingSoonText->ActiveSelf());
+  magnet->Find("Button")->GetComponent<engine::Button>()->Click();
+  EXPECT_TRUE(popup.comingSoonText->ActiveSelf());
+  Seconds(2);
+  EXPECT_FALSE(popup.comingSoonText->ActiveSelf()) << "the note floats away and hides itself";
 }
 
 TEST_F(LevelStartTest, WithoutALifePlayClosesThePopupAndStartsNothing) {

@@ -25,6 +25,16 @@ class ResultsTest : public state_test::StateTest {
  protected:
   void SetUp() override {
     StateTest::SetUp();
+    PrepareResults();
+  }
+
+  // A test that writes designer content the player's parts read at load restarts the game with it.
+  void RestartWithContent() {
+    RestartGame();
+    PrepareResults();
+  }
+
+  void PrepareResults() {
     engine::Localization::Get().Load();
     engine::SoundDatabase sfx;
     for (const char* name : {"win", "sparkleSound", "chestFlying", "openchest", "resource_reward", "popup_open",
