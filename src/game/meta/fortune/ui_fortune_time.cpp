@@ -12,12 +12,13 @@ void UIFortuneTime::Reflect(engine::TypeInfo<UIFortuneTime>& type) { type.Base<U
 void UIFortuneTime::ResetWhenLose() {
   UserSaveData* record = UserSaveData::Ins();
   if (!record) return;
+  // Cleared before the in-level mark's save, so that a game closed right after a loss still starts a fresh cycle.
+  if (record->preFortuneStreak) record->preFortuneStreak->clear();
   record->EndGame();
   UserProperty::SetCustomFortuneStreak(6);
   UserProperty::SetMaxFortuneStreak(3);
   UserProperty::SetCurFortuneStreak(0);
   UserProperty::SetLastFortuneProgress(0.f);
-  if (record->preFortuneStreak) record->preFortuneStreak->clear();
 }
 
 void UIFortuneTime::CheckDailyReset() {

@@ -108,7 +108,10 @@ TEST_F(FortunePathTest, ALossBreaksTheStreakAndTheCycleButTodaysFirstTimePaysSta
   EXPECT_EQ(UserProperty::customFortuneStreak().AsInt(), 6);
   EXPECT_EQ(UserProperty::LastFortuneProgress().AsFloat(), 0.f);
   EXPECT_TRUE(Record().preFortuneStreak->empty());
-  Opened again = OpenChest(handler);
+  RestartGame();
+  EXPECT_EQ(FortuneHandler::GetFortuneIndex(), 0) << "a game closed right after the loss starts a fresh cycle too";
+  LoadUi();
+  Opened again = OpenChest(BareHandler());
   EXPECT_EQ(again.id, 0);
   EXPECT_EQ(again.coins, 20) << "chest 0 has paid its first-time reward today";
 }
@@ -190,6 +193,26 @@ TEST_F(FortunePathTest, ReachedNodesShowTheirMarkAtOnceOrGrowItAtTheEndOfAMove) 
   bar.SetPercent(0);
   EXPECT_FALSE(mark(0)->ActiveSelf());
   EXPECT_EQ(bar.noteRewards[0]->fortuneIndexText->color, bar.noteRewards[0]->notReachTextColor);
+}
+
+TEST_F(FortunePathTest, AnInverseBarFillsWhatIsLeftWhileMovingAsWellAsAtOnce) {
+  LoadUi();
+  FortuneHandler& handler = PathBar();
+  Frame();
+  UIFortunePathProgressBar& bar = *handler.uIProgressBar;
+  bar.inverse = true;
+  bar.SetPercent(0.25f);
+  EXPECT_NEAR(bar.image->fillAmount, 0.75f, 1e-4f);
+
+  bar.SetPercent(2.f / 3, 0.3f, 0, nullptr);
+  Seconds(0.15f);
+  EXPECT_GT(bar.image->fillAmount, 1.f / 3);
+  EXPECT_LT(bar.image->fillAmount, 0.75f);
+  Seconds(0.3f);
+  EXPECT_NEAR(bar.image->fillAmount, 1.f / 3, 1e-4f) << "no jump to the other end when the move stops";
+
+  bar.SetPercent(0);
+  EXPECT_EQ(bar.image->fillAmount, 0.f) << "an empty inverse bar shows nothing";
 }
 
 TEST_F(FortunePathTest, TheLevelCompleteBarNumbersItsNodesUpToTheTargetAndShowsTheNextChest) {
