@@ -140,9 +140,19 @@ TEST_F(FortunePathTest, ANewDayStartsTheWholePathAfreshAndTheTimerCountsToTheNex
 
   // Shown again the same day, it leaves the streak alone.
   UserProperty::SetCurFortuneStreak(2);
+  UserProperty::SetLastFortuneProgress(0.6667f);
   timer.Owner().SetActive(false);
   timer.Owner().SetActive(true);
   EXPECT_EQ(UserProperty::curFortuneStreak().AsInt(), 2);
+
+  // Left in the background overnight, its count-down stood still: back in front, it starts the new day.
+  engine::World::Get().SendPause(true);
+  SetClock(engine::DateTime::FromCivil(2026, 3, 3, 6, 0));
+  engine::World::Get().SendPause(false);
+  EXPECT_EQ(UserProperty::curFortuneStreak().AsInt(), 0);
+  EXPECT_EQ(UserProperty::LastFortuneProgress().AsFloat(), 0.f) << "the next win's bar starts from an empty path";
+  EXPECT_EQ(record.fortunePathTime->LocalTime(), engine::DateTime::FromCivil(2026, 3, 4, 0, 0));
+  EXPECT_NEAR(timer.Seconds(), 18 * 3600, 1);
 }
 
 struct AdjustCase {
