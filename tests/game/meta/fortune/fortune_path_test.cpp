@@ -79,6 +79,15 @@ TEST_F(FortunePathTest, EachTargetOpensTheNextChestWithItsFirstTimePayAndTheCycl
       << "the designer's record is never changed";
 }
 
+TEST_F(FortunePathTest, AChestsFirstTimePayIsSavedWithItsChoice) {
+  LoadUi();
+  OpenChest(BareHandler());
+  RestartGame();
+  EXPECT_EQ(*Record().preFortuneStreak, std::vector<int>{0});
+  EXPECT_EQ(*Record().fortuneRewarded, std::vector<int>{0}) << "closed while the chest is presented, it pays no more";
+  EXPECT_EQ(*Record().preFortuneFirstReward, std::vector<int>{0});
+}
+
 TEST_F(FortunePathTest, RemoteAmountsReplaceTheFirstTimePayOfTheFirstFourChestsAndTheBasePayOfAll) {
   LoadUi();
   remoteInts_ = {
