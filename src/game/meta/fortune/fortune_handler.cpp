@@ -137,6 +137,8 @@ void FortuneHandler::UpdateFortuneReward(const FortunePathConfig& config) {
   if (!record || Holds(record->fortuneRewarded, config.fortuneId)) return;
   ListOf(record->fortuneRewarded).push_back(config.fortuneId);
   ListOf(record->preFortuneFirstReward).push_back(config.fortuneId);
+  // Saved with the chest's choice, so that a game closed while the chest is presented cannot pay it a second time.
+  record->Save();
 }
 
 std::shared_ptr<orvix::RewardDetail> FortuneHandler::CheckFortuneReward(engine::Sequence ss) {

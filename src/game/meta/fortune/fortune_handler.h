@@ -28,7 +28,7 @@ class FortuneHandler : public engine::Component {
   static int GetFortuneIndex();
   // A copy of the chest's pay: its first-time reward once a day, its base reward after that.
   static std::shared_ptr<orvix::RewardDetail> GetFortuneReward(const FortunePathConfig& config);
-  // The chest has paid its first-time reward today (written with the record's next save).
+  // The chest has paid its first-time reward today (saved).
   static void UpdateFortuneReward(const FortunePathConfig& config);
   // The first-time amount of the first four chests, from the remote keys; 0 for any later chest.
   static int GetFirstRewardValue(int fortuneId, int rewardIndex);

@@ -30,9 +30,7 @@ float UIFortunePathProgressBar::AdjustPercent(float p) const {
 
 void UIFortunePathProgressBar::SetPercent(float p) {
   percent = AdjustPercent(p);
-  float fill = inverse && percent > 0 ? 1 - percent : percent;
-  if (image) image->fillAmount = std::clamp(fill, 0.f, 1.f);
-  SetText(orvix::PercentText(percent));
+  ShowValue(percent);
   MarkReached(true);
 }
 
@@ -55,7 +53,9 @@ void UIFortunePathProgressBar::SetPercent(float p, float animDuration, float del
 }
 
 void UIFortunePathProgressBar::ShowValue(float value) {
-  if (image) image->fillAmount = std::clamp(value, 0.f, 1.f);
+  // A moving bar fills the same way as one set at once, inverse included, so that it never jumps at either end.
+  float fill = inverse && value > 0 ? 1 - value : value;
+  if (image) image->fillAmount = std::clamp(fill, 0.f, 1.f);
   SetText(orvix::PercentText(value));
 }
 

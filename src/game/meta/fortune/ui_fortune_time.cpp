@@ -12,12 +12,13 @@ void UIFortuneTime::Reflect(engine::TypeInfo<UIFortuneTime>& type) { type.Base<U
 void UIFortuneTime::ResetWhenLose() {
   UserSaveData* record = UserSaveData::Ins();
   if (!record) return;
+  // Cleared before the in-level mark's save, so that a game closed right after a loss still starts a fresh cycle.
+  if (record->preFortuneStreak) record->preFortuneStreak->clear();
   record->EndGame();
   UserProperty::SetCustomFortuneStreak(6);
   UserProperty::SetMaxFortuneStreak(3);
   UserProperty::SetCurFortuneStreak(0);
   UserProperty::SetLastFortuneProgress(0.f);
-  if (record->preFortuneStreak) record->preFortuneStreak->clear();
 }
 
 void UIFortuneTime::CheckDailyReset() {
@@ -29,6 +30,8 @@ void UIFortuneTime::CheckDailyReset() {
   UserProperty::SetMaxFortuneStreak(3);
   UserProperty::SetCurFortuneStreak(0);
   UserProperty::SetCustomFortuneStreak(6);
+  // Else the next win's bar would start from yesterday's streak and run backwards.
+  UserProperty::SetLastFortuneProgress(0.f);
   if (record->preFortuneStreak) record->preFortuneStreak->clear();
   if (record->fortuneRewarded) record->fortuneRewarded->clear();
   record->Save();
@@ -43,6 +46,11 @@ void UIFortuneTime::OnCreate() {
 void UIFortuneTime::OnEnable() {
   UICustomCountDownTime::OnEnable();
   StartDay();
+}
+
+void UIFortuneTime::OnAppPause(bool paused) {
+  // The count-down stands still in the background, while the calendar may have moved on to a new day.
+  if (!paused && IsActiveAndEnabled()) StartDay();
 }
 
 void UIFortuneTime::StartDay() {

@@ -5,8 +5,8 @@
 
 namespace game {
 
-// The fortune path's day: shown, it starts a new path once the day's deadline has passed and counts down to the
-// next one. It also holds the rule for a broken streak.
+// The fortune path's day: shown or back from the background, it starts a new path once the day's deadline has passed
+// and counts down to the next one. It also holds the rule for a broken streak.
 class UIFortuneTime : public UICustomCountDownTime {
  public:
   static void Reflect(engine::TypeInfo<UIFortuneTime>& type);
@@ -19,6 +19,7 @@ class UIFortuneTime : public UICustomCountDownTime {
 
   void OnCreate() override;
   void OnEnable() override;
+  void OnAppPause(bool paused) override;
 
  private:
   void StartDay();

@@ -79,6 +79,15 @@ TEST_F(FortunePathTest, EachTargetOpensTheNextChestWithItsFirstTimePayAndTheCycl
       << "the designer's record is never changed";
 }
 
+TEST_F(FortunePathTest, AChestsFirstTimePayIsSavedWithItsChoice) {
+  LoadUi();
+  OpenChest(BareHandler());
+  RestartGame();
+  EXPECT_EQ(*Record().preFortuneStreak, std::vector<int>{0});
+  EXPECT_EQ(*Record().fortuneRewarded, std::vector<int>{0}) << "closed while the chest is presented, it pays no more";
+  EXPECT_EQ(*Record().preFortuneFirstReward, std::vector<int>{0});
+}
+
 TEST_F(FortunePathTest, RemoteAmountsReplaceTheFirstTimePayOfTheFirstFourChestsAndTheBasePayOfAll) {
   LoadUi();
   remoteInts_ = {
@@ -108,7 +117,10 @@ TEST_F(FortunePathTest, ALossBreaksTheStreakAndTheCycleButTodaysFirstTimePaysSta
   EXPECT_EQ(UserProperty::customFortuneStreak().AsInt(), 6);
   EXPECT_EQ(UserProperty::LastFortuneProgress().AsFloat(), 0.f);
   EXPECT_TRUE(Record().preFortuneStreak->empty());
-  Opened again = OpenChest(handler);
+  RestartGame();
+  EXPECT_EQ(FortuneHandler::GetFortuneIndex(), 0) << "a game closed right after the loss starts a fresh cycle too";
+  LoadUi();
+  Opened again = OpenChest(BareHandler());
   EXPECT_EQ(again.id, 0);
   EXPECT_EQ(again.coins, 20) << "chest 0 has paid its first-time reward today";
 }
@@ -137,9 +149,19 @@ TEST_F(FortunePathTest, ANewDayStartsTheWholePathAfreshAndTheTimerCountsToTheNex
 
   // Shown again the same day, it leaves the streak alone.
   UserProperty::SetCurFortuneStreak(2);
+  UserProperty::SetLastFortuneProgress(0.6667f);
   timer.Owner().SetActive(false);
   timer.Owner().SetActive(true);
   EXPECT_EQ(UserProperty::curFortuneStreak().AsInt(), 2);
+
+  // Left in the background overnight, its count-down stood still: back in front, it starts the new day.
+  engine::World::Get().SendPause(true);
+  SetClock(engine::DateTime::FromCivil(2026, 3, 3, 6, 0));
+  engine::World::Get().SendPause(false);
+  EXPECT_EQ(UserProperty::curFortuneStreak().AsInt(), 0);
+  EXPECT_EQ(UserProperty::LastFortuneProgress().AsFloat(), 0.f) << "the next win's bar starts from an empty path";
+  EXPECT_EQ(record.fortunePathTime->LocalTime(), engine::DateTime::FromCivil(2026, 3, 4, 0, 0));
+  EXPECT_NEAR(timer.Seconds(), 18 * 3600, 1);
 }
 
 struct AdjustCase {
@@ -190,6 +212,26 @@ TEST_F(FortunePathTest, ReachedNodesShowTheirMarkAtOnceOrGrowItAtTheEndOfAMove) 
   bar.SetPercent(0);
   EXPECT_FALSE(mark(0)->ActiveSelf());
   EXPECT_EQ(bar.noteRewards[0]->fortuneIndexText->color, bar.noteRewards[0]->notReachTextColor);
+}
+
+TEST_F(FortunePathTest, AnInverseBarFillsWhatIsLeftWhileMovingAsWellAsAtOnce) {
+  LoadUi();
+  FortuneHandler& handler = PathBar();
+  Frame();
+  UIFortunePathProgressBar& bar = *handler.uIProgressBar;
+  bar.inverse = true;
+  bar.SetPercent(0.25f);
+  EXPECT_NEAR(bar.image->fillAmount, 0.75f, 1e-4f);
+
+  bar.SetPercent(2.f / 3, 0.3f, 0, nullptr);
+  Seconds(0.15f);
+  EXPECT_GT(bar.image->fillAmount, 1.f / 3);
+  EXPECT_LT(bar.image->fillAmount, 0.75f);
+  Seconds(0.3f);
+  EXPECT_NEAR(bar.image->fillAmount, 1.f / 3, 1e-4f) << "no jump to the other end when the move stops";
+
+  bar.SetPercent(0);
+  EXPECT_EQ(bar.image->fillAmount, 0.f) << "an empty inverse bar shows nothing";
 }
 
 TEST_F(FortunePathTest, TheLevelCompleteBarNumbersItsNodesUpToTheTargetAndShowsTheNextChest) {
