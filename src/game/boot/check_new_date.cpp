@@ -1,10 +1,7 @@
 #include "game/boot/check_new_date.h"
 
-#include <memory>
-
 #include "engine/core/time.h"
 #include "game/level/config/game_config.h"
-#include "game/state/grow_time_handler.h"
 #include "game/state/user_property.h"
 #include "game/state/user_save_data.h"
 
@@ -22,11 +19,6 @@ int CheckNewDate::WeekdayNumber(int dayOfWeekFromSunday) {
 }
 
 void CheckNewDate::OnCreate() {
-  ResetWeeklyLevel();
-  KeepNextDayTime();
-}
-
-void CheckNewDate::ResetWeeklyLevel() {
   UserSaveData* record = UserSaveData::Ins();
   const GameConfig* config = GameConfig::Ins();
   if (!record || !config) return;
@@ -36,14 +28,6 @@ void CheckNewDate::ResetWeeklyLevel() {
   if (days >= weekday && UserProperty::Level().AsInt() > config->levelReset) {
     UserProperty::SetLevel(orvix::StatValue(config->levelReset));
   }
-}
-
-void CheckNewDate::KeepNextDayTime() {
-  UserSaveData* record = UserSaveData::Ins();
-  if (!record) return;
-  if (record->nextDayTime && !UserSaveData::RunOut(record->nextDayTime)) return;
-  if (!record->nextDayTime) record->nextDayTime = std::make_shared<orvix::SynchronizableTime>();
-  GrowTimeHandler::UpdateTimeByDay(*record->nextDayTime, 1);
 }
 
 }  // namespace game

@@ -6,7 +6,6 @@
 namespace game {
 
 // At the first start of a week, a player who has gone past the weekly reset level starts the week from it again.
-// It also keeps the game's new-day deadline running: the level's next free continue counts down to it.
 class CheckNewDate : public engine::Component {
  public:
   static void Reflect(engine::TypeInfo<CheckNewDate>& type);
@@ -15,10 +14,6 @@ class CheckNewDate : public engine::Component {
   static int WeekdayNumber(int dayOfWeekFromSunday);
 
   void OnCreate() override;
-
- private:
-  static void ResetWeeklyLevel();
-  static void KeepNextDayTime();
 };
 
 }  // namespace game

@@ -13,7 +13,7 @@ class CheckRating : public engine::Component {
  public:
   static void Reflect(engine::TypeInfo<CheckRating>& type);
 
-  // Nothing while a popup shows; otherwise marks the player as asked and opens the rating popup.
+  // Nothing while a popup or a lesson shows; otherwise marks the player as asked and opens the rating popup.
   static void CheckGameRating();
 
   void Start() override;

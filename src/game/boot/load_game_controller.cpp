@@ -6,6 +6,7 @@
 #include "game/ads/check_vip.h"
 #include "game/boot/check_new_date.h"
 #include "game/boot/check_rating.h"
+#include "game/boot/check_user_data.h"
 #include "game/level/audio/check_application.h"
 #include "game/state/set_health_protect.h"
 
@@ -33,6 +34,7 @@ void LoadGameController::CreateChecking() {
   checking.AddComponent<CheckNewDate>();
   checking.AddComponent<CheckVip>();
   checking.AddComponent<CheckAds>();
+  checking.AddComponent<CheckUserData>();
   checking.AddComponent<CheckApplication>();
   world.KeepAcrossLoads(checking);
 }

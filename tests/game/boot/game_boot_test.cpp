@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,6 +9,8 @@
 #include "engine/audio/audio_test_clips.h"
 #include "engine/audio/sound_database.h"
 #include "engine/core/date_time.h"
+#include "engine/core/safe_file.h"
+#include "engine/device/data_directory.h"
 #include "engine/locale/localization.h"
 #include "engine/runtime/services.h"
 #include "engine/scene/scene_loader.h"
@@ -15,14 +18,18 @@
 #include "engine/scene/world.h"
 #include "engine/surfaces/popup.h"
 #include "engine/surfaces/popups.h"
+#include "engine/surfaces/ui_events.h"
 #include "framework/player/profile/user_data.h"
 #include "framework/startup/boot/boot_loader.h"
 #include "framework/startup/connectivity/internet_connection_watcher.h"
 #include "framework/startup/steps/update_post_login.h"
+#include "framework/tutorial/tutorial_manager.h"
+#include "framework/tutorial/tutorial_records.h"
 #include "game/ads/check_ads.h"
 #include "game/ads/check_vip.h"
 #include "game/boot/check_new_date.h"
 #include "game/boot/check_rating.h"
+#include "game/boot/check_user_data.h"
 #include "game/boot/internet_handler.h"
 #include "game/boot/load_game_controller.h"
 #include "game/game_test.h"
@@ -34,6 +41,7 @@
 #include "game/state/user_property.h"
 #include "game/state/user_save_data.h"
 #include "game/state/userdata_update_handler.h"
+#include "services/consent/consent_form.h"
 
 namespace game {
 namespace {
@@ -42,6 +50,16 @@ using engine::DateTime;
 using engine::SceneObject;
 
 constexpr int kLevelReset = 20;
+
+// The level scene's music and the popups' opening sound.
+void AddGameSounds() {
+  engine::SoundDatabase music;
+  music.Add("level", {.clips = {audio_test::MakeClip(0.5)}});
+  engine::Audio().AddDatabase("Music", std::move(music));
+  engine::SoundDatabase sfx;
+  sfx.Add("popup_open", {.clips = {audio_test::MakeClip(0.1)}});
+  engine::Audio().AddDatabase("Sfx", std::move(sfx));
+}
 
 class GameBootTest : public state_test::StateTest {
  protected:
@@ -92,7 +110,7 @@ TEST_F(GameBootTest, TheStepMakesBothKeptObjectsWithTheirComponentsInOrderAndCom
   SceneObject& checking = testing_support::Find("GameChecking");
   EXPECT_EQ(engine::World::Get().FindObject("Boot"), nullptr);
   EXPECT_TRUE(Carries<SetHealthProtect>(controller));
-  EXPECT_TRUE((Carries<CheckRating, CheckNewDate, CheckVip, CheckAds, CheckApplication>(checking)));
+  EXPECT_TRUE((Carries<CheckRating, CheckNewDate, CheckVip, CheckAds, CheckUserData, CheckApplication>(checking)));
 }
 
 struct WeekCase {
@@ -150,26 +168,35 @@ TEST_F(GameBootTest, ANewPlayersFirstStartResetsNothing) {
   EXPECT_EQ(UserProperty::Level().AsInt(), 30);
 }
 
-TEST_F(GameBootTest, TheNewDayDeadlineIsMadeRunsToMidnightAndMovesOnOnlyOnceRunOut) {
+// The day's free ad continue comes back with the new day, and the deadline moves on only once it has run out.
+TEST_F(GameBootTest, ANewDayGivesTheAdContinueBackAndMovesTheDeadlineToTheNextMidnight) {
   SetClock(DateTime::FromCivil(2026, 3, 2, 18));
   UserSaveData& record = *UserSaveData::Ins();
   ASSERT_FALSE(record.nextDayTime);
+  auto check = [] { engine::World::Get().CreateObject("Checks").AddComponent<CheckUserData>(); };
+  auto continueUsed = [] { return UserProperty::userContLose().AsInt(); };
+  UserProperty::SetUserContLose(orvix::StatValue(1));
 
-  AddChecks();
+  check();
   ASSERT_TRUE(record.nextDayTime);
   EXPECT_EQ(record.nextDayTime->LocalTime(), DateTime::FromCivil(2026, 3, 3));
+  EXPECT_EQ(continueUsed(), 0);
 
+  UserProperty::SetUserContLose(orvix::StatValue(1));
   record.nextDayTime->SetLocalTime(DateTime::FromCivil(2026, 3, 3, 6));
   SetClock(DateTime::FromCivil(2026, 3, 2, 23));
-  AddChecks();
+  check();
   EXPECT_EQ(record.nextDayTime->LocalTime(), DateTime::FromCivil(2026, 3, 3, 6)) << "a running deadline stays";
+  EXPECT_EQ(continueUsed(), 1) << "the same day keeps its continue used";
 
   SetClock(DateTime::FromCivil(2026, 3, 4, 8));
-  AddChecks();
+  check();
   EXPECT_EQ(record.nextDayTime->LocalTime(), DateTime::FromCivil(2026, 3, 5));
+  EXPECT_EQ(continueUsed(), 0);
   RestartGame();
   ASSERT_TRUE(UserSaveData::Ins()->nextDayTime);
   EXPECT_EQ(UserSaveData::Ins()->nextDayTime->LocalTime(), DateTime::FromCivil(2026, 3, 5));
+  EXPECT_EQ(continueUsed(), 0) << "kept with the deadline";
 }
 
 class CheckRatingTest : public GameBootTest {
@@ -177,9 +204,7 @@ class CheckRatingTest : public GameBootTest {
   void SetUp() override {
     GameBootTest::SetUp();
     engine::Localization::Get().Load();
-    engine::SoundDatabase sfx;
-    sfx.Add("popup_open", {.clips = {audio_test::MakeClip(0.1)}});
-    engine::Audio().AddDatabase("Sfx", std::move(sfx));
+    AddGameSounds();
     WriteContent("templates/popups/notice.json",
                  R"({"name": "Notice", "components": [{"type": "RectTransform"}, {"type": "Popup"}]})");
     WriteContent("scenes/game.json", R"({"objects": [
@@ -273,6 +298,24 @@ TEST_F(CheckRatingTest, NoAskWhileAPopupShowsAndNoneOnceAsked) {
   EXPECT_EQ(IsRating(), 1);
 }
 
+// A new player's first visit home shows a lesson's hand on the play button; the ask waits for a calm home.
+TEST_F(CheckRatingTest, NoAskWhileALessonShowsTheWay) {
+  PastTheIntroduction();
+  BootIntoGame();
+  auto& lessons = engine::World::Get().CreateObject("Lessons").AddComponent<orvix::TutorialManager>();
+  lessons.tutorial = std::make_shared<orvix::TutorialDetail>();
+
+  CollectDone();
+  CheckRating::CheckGameRating();
+  Frame(40);
+  EXPECT_EQ(IsRating(), 0);
+  EXPECT_EQ(Showing<RatingPopup>(), 0);
+
+  lessons.tutorial = nullptr;
+  CheckRating::CheckGameRating();
+  EXPECT_EQ(IsRating(), 1);
+}
+
 TEST_F(CheckRatingTest, APlayerAskedBeforeIsNotListenedFor) {
   PastTheIntroduction();
   UserProperty::SetIsRating(orvix::StatValue(1));
@@ -321,6 +364,40 @@ TEST_F(GameBootTest, TheShippedBootRunsTheRoadsStepsOfflineIntoTheGamesScene) {
   }
   EXPECT_EQ(names, (std::vector<std::string>{"System Boot", "Authenticate User", "Sync Remote Data",
                                              "Update User Login", "Update Post Login", "Load GameController"}));
+}
+
+// The whole hand-over as the shipped scenes make it, for a player who has chosen before and is past the
+// introduction: the boot's end hides the loading view and asks for the main screen once, and the loading curtain's
+// answer opens home.
+class ShippedBootTest : public testing_support::GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    engine::Localization::Get().Load();
+    AddGameSounds();
+    services::ConsentForm::Install();
+    std::filesystem::create_directories(engine::DataDirectory());
+    engine::ReplaceFileSafely(engine::DataDirectory() / services::ConsentForm::kAnswerFile,
+                              std::string(services::ConsentForm::kAllGranted) + "\n");
+    for (const char* name : {"GoToMain", "ChangeToMain"}) {
+      engine::UIEvents::Listen(name, [this, name] { heard.emplace_back(name); });
+    }
+  }
+
+  std::vector<std::string> heard;
+};
+
+TEST_F(ShippedBootTest, TheBootsEndAsksForTheMainScreenOnceAndTheCurtainOpensHome) {
+  UserProperty::SetProgressLevel(orvix::StatValue(12));
+  UserProperty::Save();
+  ASSERT_TRUE(engine::scene::LoadScene("boot"));
+
+  Frame(5 * 60);
+
+  EXPECT_EQ(heard, (std::vector<std::string>{"GoToMain", "ChangeToMain", "GoToMain"}));
+  EXPECT_EQ(engine::World::Get().FindObject("Consent Form"), nullptr) << "the kept choice is not asked again";
+  EXPECT_TRUE(testing_support::Find("UI/MainView").ActiveInHierarchy());
+  EXPECT_FALSE(testing_support::Find("UI/LoadingView").ActiveInHierarchy());
 }
 
 }  // namespace

@@ -44,7 +44,6 @@ class AuthenticateUser : public BootStep {
 
  private:
   void SignIn();
-  void RequireSignIn();
 };
 
 }  // namespace orvix

@@ -46,6 +46,47 @@ TEST_F(BootTest, ThreeStepsReportThirdsRunOneFrameApartAndTheLoadedSceneHearsGoT
   EXPECT_EQ(BootEvents(), (Steps{"boot_step 1", "boot_step 2", "boot_step 3", "boot_completed"}));
 }
 
+// A forced step follows the running one and the list goes on after it; one from outside the list is followed by the
+// list's first. The last step and the second hold the boot, so that no scene load ends it.
+TEST_F(BootTest, AForcedStepFollowsTheRunningOneAndTheListGoesOnAfterIt) {
+  struct Case {
+    const char* what;
+    bool forcedInList;
+    Steps expected;
+  };
+  const Case cases[] = {
+      {"in the list", true, {"A", "B", "D", "E"}},
+      {"outside it", false, {"A", "B", "Outside", "A", "B"}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    ran.clear();
+    orvix::BootLoader& loader = MakeLoader();
+    AddStep(loader, "A");
+    ScriptedStep& second = AddStep(loader, "B", false);
+    AddStep(loader, "C");
+    AddStep(loader, "D");
+    AddStep(loader, "E", false);
+    engine::SceneObject& outside = engine::World::Get().CreateObject("Elsewhere");
+    ScriptedStep& forcedOutside = outside.AddComponent<ScriptedStep>();
+    forcedOutside.name = "Outside";
+    forcedOutside.journal = &ran;
+    Frame(kDelayFrames + 2);
+    ASSERT_EQ(ran, (Steps{"A", "B"}));
+
+    orvix::BootStep* forced = test.forcedInList ? loader.bootSteps[3].Get() : &forcedOutside;
+    loader.SetForceNextStep(forced);
+    second.Complete();
+    EXPECT_EQ(loader.ForceNextStep(), nullptr) << "used once";
+    Frame(12);
+
+    EXPECT_EQ(ran, test.expected);
+    loader.Owner().Destroy();
+    outside.Destroy();
+    Frame();
+  }
+}
+
 TEST_F(BootTest, TheDelayRunsOnScaledTimeSoAStoppedGameDoesNotBoot) {
   orvix::BootLoader& loader = MakeLoader();
   AddStep(loader, "A");
