@@ -29,10 +29,12 @@
 #include "game/ads/ui_ads_banner.h"
 #include "game/game_test.h"
 #include "game/level/play/check_ingame_collect.h"
+#include "game/level/play/game_manager.h"
 #include "game/level/tutorial/tutorial_button_hand.h"
 #include "game/meta/fortune/fortune_path_popup.h"
 #include "game/meta/fortune/ui_fortune_time.h"
 #include "game/meta/settings/popup_button_row.h"
+#include "game/meta/settings/setting_popup.h"
 #include "game/meta/shops/ui_purchase.h"
 #include "game/screens/home/home_lesson_trigger.h"
 #include "game/screens/home/ui_cheat_button.h"
@@ -144,6 +146,19 @@ TEST_F(HomeSceneTest, HomeAndTheLevelEachHaveASettingsButtonForTheirPlace) {
   UISettingButton* level = testing_support::Find("UI/InGameView/TopFrame/Settings").GetComponent<UISettingButton>();
   ASSERT_NE(level, nullptr);
   EXPECT_TRUE(level->inGame);
+
+  // While a break ad is announced the level's settings stay shut.
+  GameManager* manager = engine::World::Get().FindComponent<GameManager>();
+  ASSERT_NE(manager, nullptr);
+  manager->isAboutToShowAds = true;
+  level->OnButtonClick();
+  Frame(40);
+  EXPECT_EQ(SettingPopup::Ins(), nullptr);
+  manager->isAboutToShowAds = false;
+  level->OnButtonClick();
+  Frame(40);
+  ASSERT_NE(SettingPopup::Ins(), nullptr);
+  EXPECT_TRUE(SettingPopup::Ins()->InGame());
 }
 
 TEST_F(HomeSceneTest, TheDeveloperPanelIsThereOnlyWhenTheProfileEnablesCheats) {
