@@ -29,10 +29,12 @@ void UISpecialOfferButton::OnClick() {
 }
 
 // The deadline is restarted to the next midnight when today's offer is bought, so the button stays hidden until
-// then.
+// then. A day whose shop holds no package has no offer on sale: the offer shows the day's first package, and the
+// button would open nothing (a new player has no day's shop until the weekly shop picks one).
 void UISpecialOfferButton::CheckSpecialOffer() {
   UserSaveData* record = UserSaveData::Ins();
-  Owner().SetActive(record && UserSaveData::RunOut(record->showSpecialOfferTime));
+  const bool hasOffer = record && record->todayShop && !record->todayShop->shopElements.empty();
+  Owner().SetActive(hasOffer && UserSaveData::RunOut(record->showSpecialOfferTime));
 }
 
 }  // namespace game

@@ -107,16 +107,27 @@ TEST_F(HomeButtonsTest, TheRemoveAdsButtonGoesTheMomentAdRemovalIsBought) {
   EXPECT_FALSE(button.Owner().ActiveSelf());
 }
 
-TEST_F(HomeButtonsTest, TheSpecialOfferButtonShowsOnlyOnceTheOffersDeadlineHasPassed) {
+TEST_F(HomeButtonsTest, TheSpecialOfferButtonShowsOnlyWhileTheDaysOfferIsOnSale) {
   UserSaveData& record = *UserSaveData::Ins();
   record.showSpecialOfferTime->SetLocalTime(engine::time::Now().AddSeconds(-5));
   UISpecialOfferButton& button = Make<UISpecialOfferButton>("Offer", true);
+  auto reenable = [&button] {
+    button.Owner().SetActive(false);
+    button.Owner().SetActive(true);
+  };
+  EXPECT_FALSE(button.Owner().ActiveSelf()) << "a new player has no day's shop, so nothing to offer";
+
+  record.todayShop = std::make_shared<ShopConfig>();
+  reenable();
+  EXPECT_FALSE(button.Owner().ActiveSelf()) << "a day's shop without a package";
+
+  record.todayShop->shopElements.push_back(std::make_shared<ShopElement>());
+  reenable();
   EXPECT_TRUE(button.Owner().ActiveSelf());
 
   // Today's offer bought: the deadline moves to the next midnight.
   record.showSpecialOfferTime->SetLocalTime(engine::time::Now().AddSeconds(3600));
-  button.Owner().SetActive(false);
-  button.Owner().SetActive(true);
+  reenable();
   EXPECT_FALSE(button.Owner().ActiveSelf());
 }
 

@@ -15,23 +15,40 @@
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "engine/surfaces/drawer.h"
+#include "engine/surfaces/drawers.h"
 #include "engine/surfaces/popup.h"
 #include "engine/surfaces/view.h"
 #include "framework/player/tutorial/user_tutorial.h"
+#include "framework/startup/global_config.h"
+#include "framework/startup/profile_config.h"
 #include "framework/tutorial/tutorial_manager.h"
+#include "framework/ui/quests/quest_progress_drawer.h"
+#include "game/ads/break_ads_controller.h"
 #include "game/ads/change_main_view_for_vip.h"
 #include "game/ads/ui_ads_banner.h"
 #include "game/game_test.h"
+#include "game/level/play/check_ingame_collect.h"
+#include "game/level/play/game_manager.h"
 #include "game/level/tutorial/tutorial_button_hand.h"
 #include "game/meta/fortune/fortune_path_popup.h"
 #include "game/meta/fortune/ui_fortune_time.h"
 #include "game/meta/settings/popup_button_row.h"
+#include "game/meta/settings/setting_popup.h"
 #include "game/meta/shops/ui_purchase.h"
 #include "game/screens/home/home_lesson_trigger.h"
+#include "game/screens/home/ui_cheat_button.h"
+#include "game/screens/home/ui_coin_button.h"
+#include "game/screens/home/ui_setting_button.h"
+#include "game/screens/home/ui_time_scale_cheat_button.h"
 #include "game/screens/results/chest_buttons.h"
 #include "game/screens/results/ui_life_button.h"
 #include "game/screens/results/ui_play_button.h"
+#include "game/state/mask_raycast_handler.h"
+#include "game/state/purchase_handler.h"
 #include "game/state/user_property.h"
+#include "game/state/userdata_update_handler.h"
+#include "game/ui/widgets/notification_drawer.h"
 
 namespace game {
 namespace {
@@ -85,6 +102,87 @@ TEST_F(HomeSceneTest, HomeHoldsTheLevelLivesChestsAndFortuneWidgetsWhereAPlayerM
   EXPECT_NE(On<UIFortuneTime>("TopBar/Fortune/Time"), nullptr);
   EXPECT_NE(On<UIShowPopup>("TopBar/Fortune"), nullptr);
   EXPECT_EQ(engine::World::Get().FindComponents<UIPurchase>(true).size(), 1u) << "one purchase screen for the scene";
+}
+
+// Nothing in the code makes these: the scene holds each once, and the purchase screen stays on whatever view shows.
+TEST_F(HomeSceneTest, TheSceneHoldsEachServiceThatNoCodeCreatesOnce) {
+  auto once = [](auto found, const char* name) {
+    SCOPED_TRACE(name);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_TRUE(found.front()->Enabled() && found.front()->Owner().ActiveInHierarchy());
+  };
+  auto& world = engine::World::Get();
+  once(world.FindComponents<CheckIngameCollect>(true), "CheckIngameCollect");
+  once(world.FindComponents<UserdataUpdateHandler>(true), "UserdataUpdateHandler");
+  once(world.FindComponents<MaskRaycastHandler>(true), "MaskRaycastHandler");
+  once(world.FindComponents<PurchaseHandler>(true), "PurchaseHandler");
+  once(world.FindComponents<UIPurchase>(true), "UIPurchase");
+  EXPECT_EQ(world.FindComponents<BreakAdsController>(true).size(), 1u);
+  EXPECT_NE(On<UICoinButton>("TopBar/UICurrency - Coin"), nullptr);
+}
+
+TEST_F(HomeSceneTest, TheQuestAndNotificationDrawersCanBeFoundByTheirNames) {
+  engine::Drawer* quests = engine::Drawers::Find(orvix::QuestProgressDrawer::drawerName);
+  ASSERT_NE(quests, nullptr);
+  EXPECT_NE(quests->Owner().GetComponent<orvix::QuestProgressDrawer>(), nullptr);
+  EXPECT_FALSE(quests->IsVisible());
+  engine::Drawer* notes = engine::Drawers::Find("Notification");
+  ASSERT_NE(notes, nullptr);
+  NotificationDrawer* note = notes->Owner().GetComponent<NotificationDrawer>();
+  ASSERT_NE(note, nullptr);
+  EXPECT_FALSE(notes->IsVisible());
+
+  note->Show("Lives", "Full again");
+  Frame(40);
+  EXPECT_TRUE(notes->IsVisible());
+  EXPECT_EQ(note->titleText->GetText(), "Lives");
+  EXPECT_EQ(note->messText->GetText(), "Full again");
+}
+
+TEST_F(HomeSceneTest, HomeAndTheLevelEachHaveASettingsButtonForTheirPlace) {
+  UISettingButton* home = On<UISettingButton>("TopBar/Settings");
+  ASSERT_NE(home, nullptr);
+  EXPECT_FALSE(home->inGame);
+  UISettingButton* level = testing_support::Find("UI/InGameView/TopFrame/Settings").GetComponent<UISettingButton>();
+  ASSERT_NE(level, nullptr);
+  EXPECT_TRUE(level->inGame);
+
+  // While a break ad is announced the level's settings stay shut.
+  GameManager* manager = engine::World::Get().FindComponent<GameManager>();
+  ASSERT_NE(manager, nullptr);
+  manager->isAboutToShowAds = true;
+  level->OnButtonClick();
+  Frame(40);
+  EXPECT_EQ(SettingPopup::Ins(), nullptr);
+  manager->isAboutToShowAds = false;
+  level->OnButtonClick();
+  Frame(40);
+  ASSERT_NE(SettingPopup::Ins(), nullptr);
+  EXPECT_TRUE(SettingPopup::Ins()->InGame());
+}
+
+TEST_F(HomeSceneTest, TheDeveloperPanelIsThereOnlyWhenTheProfileEnablesCheats) {
+  orvix::GlobalConfig::Ins()->SetSelectedProfile(std::make_shared<orvix::ProfileConfig>("Release"));
+  constexpr const char* kPlaces[] = {"UI/MainView/Developer", "UI/InGameView/TopFrame/Developer"};
+  ASSERT_TRUE(engine::scene::LoadScene("level"));
+  // Each goes the first time its view shows.
+  for (const char* view : {"UI/MainView", "UI/InGameView"}) testing_support::Find(view).SetActive(true);
+  Frame(2);
+  for (const char* place : kPlaces) EXPECT_FALSE(engine::World::Get().FindObject(place)) << place;
+
+  auto developer = std::make_shared<orvix::ProfileConfig>("Developer");
+  developer->cheatEnabled = true;
+  orvix::GlobalConfig::Ins()->SetSelectedProfile(developer);
+  ASSERT_TRUE(engine::scene::LoadScene("level"));
+  Frame(2);
+  for (const char* place : kPlaces) {
+    SCOPED_TRACE(place);
+    engine::SceneObject& panel = testing_support::Find(std::string(place) + "/Panel");
+    EXPECT_FALSE(panel.ActiveSelf());
+    testing_support::Find(place).GetComponent<UICheatButton>()->Toggle();
+    EXPECT_TRUE(panel.ActiveSelf());
+    EXPECT_NE(panel.GetComponentInChildren<UITimeScaleCheatButton>(), nullptr);
+  }
 }
 
 TEST_F(HomeSceneTest, TheViewMakesRoomForTheBanner) {
