@@ -316,8 +316,10 @@ void TutorialController::DropRunningTutorial() {
   engine::LogInfo("Drop Tutorial ----- {} -----", manager->tutorial->name);
   manager->EndTutorial(true);
   EndMatchingLesson();
-  // A pause may have hidden the overlay; the next tutorial needs it shown.
+  // A pause may have hidden the overlay; the next tutorial needs it shown. A step that turned the hand turns it
+  // back as it exits, and a dropped tutorial's step never exits.
   if (tutorialNode) tutorialNode->SetActive(true);
+  SetUIHandRotate(0);
 }
 
 void TutorialController::EndMatchingLesson() {

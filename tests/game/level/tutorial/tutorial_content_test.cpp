@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -82,6 +83,30 @@ TEST_F(TutorialContentTest, EveryLevelTutorialLetsTheTimerGoOnAndComesBackWhenLe
     EXPECT_TRUE(tutorial.resetOnSkip) << "a lesson dropped with its level is not counted as played";
     EXPECT_EQ(tutorial.dependOnTutorial, -1) << "a lesson waits for nothing but its level";
   }
+}
+
+// The hand keeps its turn from one tutorial to the next: a step that turns it must set it upright as it exits.
+TEST_F(TutorialContentTest, EveryStepThatTurnsTheHandSetsItUprightAsItExits) {
+  int turned = 0;
+  for (const engine::Value& component : controller_["components"].AsArray()) {
+    if (component["type"].AsString() != "TutorialHandler") continue;
+    for (const engine::Value& handler : component["stepHandlers"].AsArray()) {
+      SCOPED_TRACE(handler["tutorialStep"]["stepId"].AsInt());
+      auto turnsIn = [&handler](const char* hook) -> std::optional<double> {
+        const engine::Value* wired = handler.Find(hook);
+        if (!wired) return std::nullopt;
+        for (const engine::Value& call : wired->AsArray()) {
+          if (call["method"].AsString() == "SetUIHandRotate") return call["argument"].AsFloat();
+        }
+        return std::nullopt;
+      };
+      const std::optional<double> entering = turnsIn("onEnter");
+      if (!entering || *entering == 0) continue;
+      ++turned;
+      EXPECT_EQ(turnsIn("onExit"), std::optional<double>(0));
+    }
+  }
+  EXPECT_EQ(turned, 4) << "the four booster lessons point at the foot of the screen from above";
 }
 
 TEST_F(TutorialContentTest, EveryInstructionIsATermInEnglishAndFrench) {

@@ -58,6 +58,7 @@ class TutorialControllerTest : public LevelTutorialTest {
     EXPECT_EQ(Controller().tutorialMatchingCount, 0);
     EXPECT_TRUE(Controller().OnTutorialMatchClick.Empty()) << "no pick points the hand any more";
     EXPECT_TRUE(LayerShows("Container")) << "the next lesson shows";
+    EXPECT_NEAR(Tutorials().hand->Owner().LocalEulerAngles().z, 0, 1e-3) << "with an upright hand";
   }
 };
 
@@ -172,6 +173,9 @@ TEST_F(TutorialControllerTest, TheThrowOutLessonKeepsThePileAndClosesOnTheBooste
 
   engine::SceneObject& throwOut = testing_support::Find("Canvas/InGameView/BottomFrame/ThrowOut/Unlock/Button");
   ASSERT_EQ(Tutorials().focusedButton.Get(), throwOut.GetComponent<engine::Button>()) << "the hand is on throw-out";
+  const engine::CanvasRect finger = Layer("Container/Hand/Finger").GetComponent<engine::RectTransform>()->WorldRect();
+  const engine::CanvasRect screen = testing_support::Find("Canvas").GetComponent<engine::RectTransform>()->WorldRect();
+  EXPECT_GE(finger.min.y, screen.min.y) << "the booster at the screen's foot is pointed at from above, not cut off";
   glm::vec2 button{0};
   ASSERT_TRUE(engine::TapPointOf(throwOut, button));
   Tap(button);
@@ -182,6 +186,7 @@ TEST_F(TutorialControllerTest, TheThrowOutLessonKeepsThePileAndClosesOnTheBooste
   EXPECT_FALSE(Tutorials().IsTutorialPlaying());
   EXPECT_TRUE(Progress()->IsTutorialPlayed(kLevel3));
   EXPECT_EQ(resume.count, 1) << "the timer goes on";
+  EXPECT_NEAR(Tutorials().hand->Owner().LocalEulerAngles().z, 0, 1e-3) << "and the hand is upright again";
   EXPECT_FALSE(Controller().CheckClickOj());
   Settle(2);
   Tap(ScreenOf(*laid[0]));
@@ -275,6 +280,7 @@ TEST_F(TutorialControllerTest, ALessonLeftUnfinishedIsDroppedUnplayedWhenTheLeve
 
 TEST_F(TutorialControllerTest, ALessonLeftUnfinishedIsDroppedUnplayedWhenThePlayerGoesHome) {
   StartTutorialLevel(1, kNineTiles);
+  Controller().SetUIHandRotate(180);
   Manager().Pause();
   engine::UIEvents::Send("BackToMain");
   ExpectLessonDropped();
