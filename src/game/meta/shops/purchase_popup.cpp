@@ -3,7 +3,9 @@
 #include <any>
 #include <utility>
 
+#include "engine/canvas/localized_text.h"
 #include "engine/core/process_reset.h"
+#include "engine/locale/localization.h"
 #include "engine/scene/scene_object.h"
 #include "framework/panels/collect/collecting_manager.h"
 #include "game/state/purchase_handler.h"
@@ -14,6 +16,19 @@ namespace {
 engine::Handle<PurchasePopup>& Instance() {
   static engine::ProcessState<engine::Handle<PurchasePopup>> instance;
   return instance.Get();
+}
+
+// A line given as a term reads in the player's language, also after a change while the popup is open; any other
+// line is shown as it stands.
+void ShowLine(const engine::Handle<engine::Text>& text, const std::string& line) {
+  if (!text) return;
+  auto* localized = text->Owner().GetComponent<engine::LocalizedText>();
+  if (localized && engine::Localization::Get().HasTerm(line)) {
+    localized->SetTerm(line);
+    return;
+  }
+  if (localized) localized->SetTerm("");
+  text->SetText(line);
 }
 
 template <typename T>
@@ -58,8 +73,8 @@ void PurchasePopup::SetParams(const orvix::PopupParams& params) {
 
 void PurchasePopup::OnShow() {
   Instance() = engine::Handle<PurchasePopup>(this);
-  if (titleText) titleText->SetText(titleString);
-  if (messText) messText->SetText(messString);
+  ShowLine(titleText, titleString);
+  ShowLine(messText, messString);
   if (xIcon) xIcon->Owner().SetActive(!success);
 }
 

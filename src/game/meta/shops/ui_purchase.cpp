@@ -86,7 +86,9 @@ void UIPurchase::CheckNoAdsBonus() {
 }
 
 void UIPurchase::ShowThankYou() {
-  PurchasePopup* popup = PurchasePopup::Show("Thank you", "Item was successfully purchased.", true, true);
+  // Terms, so that the note reads in the player's language: in English "Thank you" and "Item was successfully
+  // purchased.".
+  PurchasePopup* popup = PurchasePopup::Show("TXT_THANK_YOU", "TXT_PURCHASE_DONE", true, true);
   if (!popup) return;
   popup->onHide = [] {
     if (orvix::CollectingManager* collect = orvix::CollectingManager::Ins()) collect->SetAllowCollect(true);

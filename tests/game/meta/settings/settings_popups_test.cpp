@@ -259,6 +259,21 @@ TEST_F(SettingsPopupsTest, TheLanguageInviteAndInternetPopupsAreOpenAtMostOnce) 
   EXPECT_NE(LanguageSelectPopup::Show(), nullptr);
 }
 
+TEST_F(SettingsPopupsTest, APopupClosingByItselfNoLongerCountsAsOpen) {
+  UserProperty::SetIsFirstChangeName(1);
+  LanguageSelectPopup* closing = LanguageSelectPopup::Show();
+  Settle();
+  Tap(closing->backButton);
+  Frame(1);
+  EXPECT_EQ(LanguageSelectPopup::Ins(), nullptr);
+  LanguageSelectPopup* fresh = LanguageSelectPopup::Show();
+  EXPECT_NE(fresh, closing);
+  Settle();
+  ASSERT_EQ(All<LanguageSelectPopup>().size(), 1u);
+  EXPECT_TRUE(Visible(LanguageSelectPopup::Ins()));
+  EXPECT_EQ(LanguageSelectPopup::Show(), fresh);
+}
+
 TEST_F(SettingsPopupsTest, TheInternetPopupGoesOnRetryOnlyOnceTheDeviceIsOnline) {
   orvix::InternetConnectionWatcher::SetReachabilityReader([] { return false; });
   orvix::InternetConnectionWatcher::Ins();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/locale/localization.h"
 #include "engine/scene/scene_object.h"
 #include "framework/panels/collect/collecting_manager.h"
 #include "game/game_test.h"
@@ -35,6 +36,10 @@ class UIPurchaseTest : public shops_test::ShopsTest {
     ASSERT_NE(popup, nullptr) << productId;
     EXPECT_EQ(popup->titleText->GetText(), "Thank you");
     EXPECT_EQ(popup->messText->GetText(), "Item was successfully purchased.");
+    // The note is made of terms, so it follows a change of language while it is open.
+    engine::Localization::Get().SetCurrentLanguage("de");
+    EXPECT_EQ(popup->titleText->GetText(), "Danke");
+    engine::Localization::Get().SetCurrentLanguage("en");
     PurchasePopup::Dismiss();
     Settle();
     EXPECT_EQ(PurchasePopup::ins(), nullptr);
