@@ -2,6 +2,7 @@
 
 #include "engine/core/reflection.h"
 #include "game/ads/ads_level_handler.h"
+#include "game/ads/banner_room_camera.h"
 #include "game/ads/break_ads_controller.h"
 #include "game/ads/change_main_view_for_vip.h"
 #include "game/ads/change_size_for_vip.h"
@@ -22,6 +23,7 @@ void RegisterAdsTypes() {
   Register<AdsLevelHandler>("AdsLevelHandler");
   Register<ChangeSizeForVip>("ChangeSizeForVip");
   Register<ChangeMainViewForVip>("ChangeMainViewForVip");
+  Register<BannerRoomCamera>("BannerRoomCamera");
   Register<CheckAds>("CheckAds");
   Register<CheckVip>("CheckVip");
   Register<UIBannerBG>("UIBannerBG");
