@@ -8,6 +8,7 @@
 #include "engine/audio/sound_database.h"
 #include "engine/canvas/button.h"
 #include "engine/locale/localization.h"
+#include "engine/runtime/services.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"

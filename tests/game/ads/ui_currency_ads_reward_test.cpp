@@ -21,6 +21,8 @@
 namespace game {
 namespace {
 
+using ads_game_test::AdsType;
+
 class CurrencyAdsRewardTest : public ads_game_test::AdsGameTest {
  protected:
   void SetUp() override {
