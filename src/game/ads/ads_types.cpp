@@ -15,6 +15,7 @@
 #include "game/ads/ui_currency_ads_reward.h"
 #include "game/ads/ui_inter_ads_count_down.h"
 #include "game/ads/ui_interstitial_ads.h"
+#include "game/ads/ui_show_ads_popup.h"
 
 namespace game {
 
@@ -31,6 +32,7 @@ void RegisterAdsTypes() {
   Register<HideAdsWhenMutiPopup>("HideAdsWhenMutiPopup");
   Register<UIAdsPopup>("UIAdsPopup");
   Register<UICurrencyAdsReward>("UICurrencyAdsReward");
+  Register<UIShowAdsPopup>("UIShowAdsPopup");
   Register<UIInterAdsCountDown>("UIInterAdsCountDown");
   Register<BreakAdsController>("BreakAdsController");
   Register<UIInterstitialAds>("UIInterstitialAds");

@@ -51,6 +51,7 @@ TEST_F(AdsSceneTest, TheLevelHoldsOneBreakComponentAndKeepsTheBannerStrip) {
 }
 
 TEST_F(AdsSceneTest, HomesFreeCoinsButtonOpensTheVideoCoinsPopup) {
+  testing_support::Find("UI/MainView").SetActive(true);
   Frame();
   testing_support::Find("UI/MainView/Pages/Contents/HOME/FreeCoins").GetComponent<engine::Button>()->Click();
   Frame(40);
