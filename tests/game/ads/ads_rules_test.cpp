@@ -197,7 +197,7 @@ TEST_F(AdsRulesTest, TheBannerBackdropShowsOnlyWithAds) {
   EXPECT_FALSE(gray.ActiveSelf());
 }
 
-TEST_F(AdsRulesTest, TheLevelCameraRaisesThePictureByTheStripWhileAdsShow) {
+TEST_F(AdsRulesTest, TheLevelCameraRaisesThePictureByHalfTheStripWhileAdsShow) {
   SetVip(0);
   engine::SceneObject& holder = engine::World::Get().CreateObject("Camera");
   holder.SetPosition({0, 80, 0});
