@@ -2,6 +2,7 @@
 
 #include "engine/core/reflection.h"
 #include "game/ads/ads_level_handler.h"
+#include "game/ads/banner_room_camera.h"
 #include "game/ads/break_ads_controller.h"
 #include "game/ads/change_main_view_for_vip.h"
 #include "game/ads/change_size_for_vip.h"
@@ -14,6 +15,7 @@
 #include "game/ads/ui_currency_ads_reward.h"
 #include "game/ads/ui_inter_ads_count_down.h"
 #include "game/ads/ui_interstitial_ads.h"
+#include "game/ads/ui_show_ads_popup.h"
 
 namespace game {
 
@@ -22,6 +24,7 @@ void RegisterAdsTypes() {
   Register<AdsLevelHandler>("AdsLevelHandler");
   Register<ChangeSizeForVip>("ChangeSizeForVip");
   Register<ChangeMainViewForVip>("ChangeMainViewForVip");
+  Register<BannerRoomCamera>("BannerRoomCamera");
   Register<CheckAds>("CheckAds");
   Register<CheckVip>("CheckVip");
   Register<UIBannerBG>("UIBannerBG");
@@ -29,6 +32,7 @@ void RegisterAdsTypes() {
   Register<HideAdsWhenMutiPopup>("HideAdsWhenMutiPopup");
   Register<UIAdsPopup>("UIAdsPopup");
   Register<UICurrencyAdsReward>("UICurrencyAdsReward");
+  Register<UIShowAdsPopup>("UIShowAdsPopup");
   Register<UIInterAdsCountDown>("UIInterAdsCountDown");
   Register<BreakAdsController>("BreakAdsController");
   Register<UIInterstitialAds>("UIInterstitialAds");

@@ -33,7 +33,7 @@ void ChangeSizeForVip::OnEnable() { vip::Follow(Handler::Bind(*this, &ChangeSize
 
 void ChangeSizeForVip::OnDisable() { vip::Unfollow(Handler::Bind(*this, &ChangeSizeForVip::CheckVip)); }
 
-void ChangeSizeForVip::GetBannerAdsSize() {
+float ChangeSizeForVip::BannerAdsSize() {
   double size = kBannerAdsSize;
   try {
     size = orvix::RemoteConfig::GetDouble(RemoteDefine::kBannerAdsSize, kBannerAdsSize);
@@ -41,7 +41,11 @@ void ChangeSizeForVip::GetBannerAdsSize() {
     engine::LogWarning("banner_ads_size unreadable ({}), keeping {}", error.what(), kBannerAdsSizeOnError);
     size = kBannerAdsSizeOnError;
   }
-  auto height = static_cast<float>(size);
+  return static_cast<float>(size);
+}
+
+void ChangeSizeForVip::GetBannerAdsSize() {
+  float height = BannerAdsSize();
   containerAnchorePos = {0, height * 0.5f};
   adsSizeDelta = {0, -height};
 }

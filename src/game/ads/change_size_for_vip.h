@@ -21,6 +21,8 @@ class ChangeSizeForVip : public engine::Component {
 
   virtual void CheckVip(orvix::BaseUserData& data);
   void GetBannerAdsSize();
+  // The height kept free for the banner, in canvas units.
+  static float BannerAdsSize();
 
   engine::Handle<engine::RectTransform> rt;
   glm::vec2 containerAnchorePos{0};

@@ -24,8 +24,9 @@ constexpr int kAnswerFrames = 2;
 constexpr int kNoFillCode = 204;
 constexpr int kDisplayFailedCode = -23;
 constexpr float kBannerRetrySeconds = 30;
-// The banner spans a phone 360 density-independent pixels wide, drawn across the 750-unit canvas.
-constexpr float kCanvasUnitsPerDp = 750.f / 360.f;
+// The banner spans a phone 375 density-independent pixels wide, drawn across the 750-unit canvas: its 50 dp are the
+// 100 units that the game keeps free for it by default.
+constexpr float kCanvasUnitsPerDp = 750.f / 375.f;
 
 engine::SceneObject& Build(std::string_view templateName) {
   engine::SceneObject& root = engine::scene::Instantiate(templateName);

@@ -1,3 +1,4 @@
+#include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +12,7 @@
 #include "framework/startup/safe_area/safe_area.h"
 #include "game/ads/ads_game_test.h"
 #include "game/ads/ads_level_handler.h"
+#include "game/ads/banner_room_camera.h"
 #include "game/ads/change_main_view_for_vip.h"
 #include "game/ads/check_ads.h"
 #include "game/ads/check_vip.h"
@@ -193,6 +195,33 @@ TEST_F(AdsRulesTest, TheBannerBackdropShowsOnlyWithAds) {
   EXPECT_TRUE(gray.ActiveSelf());
   SetVip(1);
   EXPECT_FALSE(gray.ActiveSelf());
+}
+
+TEST_F(AdsRulesTest, TheLevelCameraRaisesThePictureByHalfTheStripWhileAdsShow) {
+  SetVip(0);
+  engine::SceneObject& holder = engine::World::Get().CreateObject("Camera");
+  holder.SetPosition({0, 80, 0});
+  holder.SetRotation(glm::quat(glm::radians(glm::vec3(90, 0, 0))));
+  auto& lens = holder.AddComponent<engine::SceneCamera>();
+  lens.orthographic = true;
+  lens.orthographicSize = 11;
+  auto& room = holder.AddComponent<BannerRoomCamera>();
+  room.canvas = testing_support::Find("Canvas").GetComponent<engine::RectTransform>();
+  Frame();
+  float height = room.canvas->Size().y;
+  ASSERT_GT(height, 0);
+  // Half the strip of 100 canvas units, in world units: the picture spans twice the camera's size over the canvas.
+  auto shifted = [&](glm::vec3 base, float size) { return base - holder.Up() * (50 * 2 * size / height); };
+  auto near = [](glm::vec3 a, glm::vec3 b) { return glm::all(glm::lessThan(glm::abs(a - b), glm::vec3(1e-3f))); };
+  EXPECT_TRUE(near(holder.Position(), shifted({0, 80, 0}, 11)));
+  // A ratio adapter places the camera anew, a zoom resizes it: the strip follows both.
+  holder.SetPosition({0, 80, -0.9f});
+  lens.orthographicSize = 14.5f;
+  Frame();
+  EXPECT_TRUE(near(holder.Position(), shifted({0, 80, -0.9f}, 14.5f)));
+  SetVip(1);
+  Frame();
+  EXPECT_TRUE(near(holder.Position(), glm::vec3(0, 80, -0.9f)));
 }
 
 class AdsPopupsTest : public AdsRulesTest {

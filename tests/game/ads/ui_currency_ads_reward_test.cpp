@@ -7,16 +7,21 @@
 
 #include "engine/core/date_time.h"
 #include "engine/core/time.h"
+#include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "framework/panels/collect/collecting_manager.h"
+#include "framework/ui/popups/base_popup.h"
 #include "game/ads/ads_game_test.h"
+#include "game/ads/ui_ads_popup.h"
 #include "game/state/currency_facade.h"
 #include "game/state/user_property.h"
 #include "game/state/user_save_data.h"
 
 namespace game {
 namespace {
+
+using ads_game_test::AdsType;
 
 class CurrencyAdsRewardTest : public ads_game_test::AdsGameTest {
  protected:
@@ -97,6 +102,72 @@ TEST_F(CurrencyAdsRewardTest, ClosingAlwaysLeavesCollectingAllowed) {
   Close();
   EXPECT_TRUE(AllowCollect());
   EXPECT_EQ(orvix::CollectingManager::Ins()->allowFlags.size(), flags);
+}
+
+// The shipped free-coins popup: the video button grants through the widget, and its badge counts the claims.
+class FreeCoinsPopupTest : public ads_game_test::AdsGameTest {
+ protected:
+  void SetUp() override {
+    AdsGameTest::SetUp();
+    StartAds();
+    engine::time::SetNow(engine::DateTime::FromCivil(2026, 3, 2, 10, 0), 0);
+    UserProperty::SetVip(0);
+    WriteContent("scenes/free_coins.json", R"({"objects": [
+      {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas", "referenceResolution": [750, 1334]},
+        {"type": "PopupRegistry", "popups": [{"name": "FreeCoins", "template": "ads/free_coins"}]}]}]})");
+    ASSERT_TRUE(engine::scene::LoadScene("free_coins"));
+    Frame();
+    Coin::SetValue(100);
+    orvix::BasePopup::Show("FreeCoins", orvix::PopupShowMethod::NO_QUEUE);
+    Seconds(2);
+    widget_ = engine::World::Get().FindComponent<UICurrencyAdsReward>();
+    ASSERT_NE(widget_, nullptr);
+  }
+  // Taps the video button, and the ad runs to its end or is closed early.
+  void WatchVideo(bool toTheEnd) {
+    Rewarded().LoadAd();
+    widget_->adsButton->Click();
+    Frame();
+    Rewarded().Open();
+    if (toTheEnd) Rewarded().Reward();
+    Rewarded().Close();
+    Frame(3);
+  }
+  static ads_test::TestUnit& Rewarded() { return UnitOf(AdsType::REWARDED); }
+  std::string Left() const { return widget_->adsAmountText->GetText(); }
+
+  UICurrencyAdsReward* widget_ = nullptr;
+};
+
+TEST_F(FreeCoinsPopupTest, AWatchedVideoGrantsTheCoinsAndOneClosedEarlyDoesNot) {
+  EXPECT_EQ(Left(), "3");
+  WatchVideo(false);
+  EXPECT_EQ(Coin::Value(), 100);
+  EXPECT_EQ(Left(), "3");
+  WatchVideo(true);
+  EXPECT_EQ(Coin::Value(), 125);
+  EXPECT_EQ(Left(), "2");
+  WatchVideo(true);
+  WatchVideo(true);
+  EXPECT_EQ(Coin::Value(), 175);
+  EXPECT_FALSE(widget_->AdsNotAmountNode->ActiveSelf());
+  EXPECT_TRUE(widget_->AdsNotReadyNode->ActiveSelf());
+}
+
+TEST_F(FreeCoinsPopupTest, ItsAdSlotShowsOnlyToPlayersWhoSeeAds) {
+  auto* popup = engine::World::Get().FindComponent<UIAdsPopup>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->adsNode->ActiveSelf());
+  EXPECT_EQ(popup->containerRect->SizeDelta(), popup->adsSize);
+  popup->Hide();
+  Seconds(1);
+  UserProperty::SetVip(1);
+  orvix::BasePopup::Show("FreeCoins", orvix::PopupShowMethod::NO_QUEUE);
+  Seconds(2);
+  popup = engine::World::Get().FindComponent<UIAdsPopup>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_FALSE(popup->adsNode->ActiveSelf());
+  EXPECT_EQ(popup->containerRect->SizeDelta(), popup->noAdsSize);
 }
 
 }  // namespace

@@ -281,15 +281,18 @@ TEST_F(AdSimulatorTest, ANativeRectangleLandsWhereThePluginsScreenRectangleSays)
   EXPECT_NEAR(bottomLeft.y, screen.y - 220, 0.5);
 }
 
-// The level has no room for a bottom banner, so the shipped settings keep to full-screen ads and the native
-// rectangles of the popups' ad slots.
-TEST_F(AdSimulatorTest, TheShippedAdSettingsGiveTheGameNativeRectanglesAndNoBanner) {
+// The shipped settings give the bottom banner, as tall as the strip the game keeps free for it by default, and the
+// native rectangles of the popups' ad slots.
+TEST_F(AdSimulatorTest, TheShippedAdSettingsGiveABannerThatFitsTheGamesStripAndNativeRectangles) {
   Simulate(Quick());
   Ads::Init();
   Frame(6);
   Ads::ShowBanner();
   Frame(4);
-  EXPECT_FALSE(simulator->BannerShown());
+  ASSERT_TRUE(simulator->BannerShown());
+  engine::SceneObject* banner = engine::World::Get().FindObject("TestAdBanner");
+  ASSERT_NE(banner, nullptr);
+  EXPECT_FLOAT_EQ(banner->Find("Strip")->GetComponent<engine::RectTransform>()->SizeDelta().y, 100);
   ASSERT_NE(Ads::GetAdsController(AdsType::NATIVE), nullptr);
 
   ASSERT_TRUE(Ads::IsNativeAdsReady(orvix::NativeAdsType::SMALL));
