@@ -20,6 +20,9 @@ class TutorialIntructionSetPos : public engine::Component {
   engine::Handle<engine::RectTransform> intructionRectt;
   float upPoint = 0;
   float downPoint = 0;
+
+ private:
+  float LowPoint() const;
 };
 
 }  // namespace game

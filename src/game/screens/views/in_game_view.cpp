@@ -22,7 +22,6 @@
 #include "game/level/play/game_broker.h"
 #include "game/level/play/game_manager.h"
 #include "game/level/tutorial/tutorial_controller.h"
-#include "game/screens/popups/pause_popup.h"
 #include "game/state/user_property.h"
 
 namespace game {
@@ -72,8 +71,7 @@ void InGameView::Reflect(engine::TypeInfo<InGameView>& type) {
       .Field("topFrame", &InGameView::topFrame)
       .Field("bottomFrame", &InGameView::bottomFrame)
       .Field("localizeParams", &InGameView::localizeParams)
-      .Method("Play", &InGameView::Play)
-      .Method("ShowPause", &InGameView::ShowPause);
+      .Method("Play", &InGameView::Play);
 }
 
 void InGameView::Show() { engine::UIEvents::Send("GoToInGame"); }
@@ -193,8 +191,6 @@ void InGameView::Play() {
   if (GameManager* gameManager = GameBroker::GetGameManager()) gameManager->inGame = true;
   if (TutorialController* tutorial = TutorialController::Existing()) tutorial->StartTutorialIngame();
 }
-
-void InGameView::ShowPause() { PausePopup::Show(); }
 
 void InGameView::Match(GameManager& gameManager) {
   engine::Canvas* canvas = Owner().GetComponentInParent<engine::Canvas>();

@@ -37,8 +37,6 @@ class InGameView : public orvix::BaseView, public orvix::IObserver {
 
   // The start tap's handler.
   void Play();
-  // The top bar's pause button: the level waits under the pause popup.
-  void ShowPause();
 
   void OnNotify(orvix::IObservable& data, std::span<const std::string> scopes) override;
   void EnterLevel(GameManager& gameManager);

@@ -11,9 +11,11 @@
 #include "engine/surfaces/ui_events.h"
 #include "framework/tutorial/widgets/ui_tutorial_hand.h"
 #include "framework/tutorial/widgets/ui_tutorial_instruction.h"
+#include "game/ads/change_size_for_vip.h"
 #include "game/level/tutorial/level_tutorial_test.h"
 #include "game/level/tutorial/tutorial_intruction_set_pos.h"
 #include "game/state/currency_facade.h"
+#include "game/state/user_property.h"
 #include "logged_errors.h"
 
 namespace tutorial_test {
@@ -48,9 +50,11 @@ class TutorialControllerTest : public LevelTutorialTest {
   static float InstructionY() {
     return Layer("Container/TutorialInstruction/Box").GetComponent<engine::RectTransform>()->AnchoredPosition().y;
   }
-  static const game::TutorialIntructionSetPos& InstructionPlacer() {
+  static game::TutorialIntructionSetPos& InstructionPlacer() {
     return *Layer("Container/TutorialInstruction").GetComponent<game::TutorialIntructionSetPos>();
   }
+  // Where the low box stands for a player who sees ads: it rises with the tray over the bottom banner's strip.
+  static float LowWithBanner() { return InstructionPlacer().downPoint + game::ChangeSizeForVip::BannerAdsSize() / 2; }
   void ExpectLessonDropped() {
     Frame();
     EXPECT_FALSE(Tutorials().IsTutorialPlaying());
@@ -108,6 +112,15 @@ TEST_F(TutorialControllerTest, APlayedLessonNeitherHoldsTheTimerNorStarts) {
   EXPECT_EQ(InfosOf("Start Tutorial ----- Tutorial level 1 -----"), 0);
 }
 
+TEST_F(TutorialControllerTest, TheLowBoxKeepsClearOfTheBannerWhileThePlayerSeesAdsOnly) {
+  StartTutorialLevel(1, kNineTiles);
+  EXPECT_FLOAT_EQ(InstructionY(), LowWithBanner());
+  game::UserProperty::SetVip(1);
+  InstructionPlacer().SetEnabled(false);
+  InstructionPlacer().SetEnabled(true);
+  EXPECT_FLOAT_EQ(InstructionY(), InstructionPlacer().downPoint) << "without ads there is no strip to keep clear of";
+}
+
 TEST_F(TutorialControllerTest, TheFirstLessonPointsAtEachNextTileThroughTheShadeUntilThePileIsEmpty) {
   ScopeCounter pause("Pause");
   ScopeCounter resume("Resume");
@@ -120,7 +133,7 @@ TEST_F(TutorialControllerTest, TheFirstLessonPointsAtEachNextTileThroughTheShade
   EXPECT_TRUE(Manager().inGame) << "while the pile stays in play";
   EXPECT_TRUE(LayerShows("Container/Shade"));
   EXPECT_TRUE(LayerShows("Container/Hand"));
-  EXPECT_FLOAT_EQ(InstructionY(), InstructionPlacer().downPoint) << "the picking lessons talk from low down";
+  EXPECT_FLOAT_EQ(InstructionY(), LowWithBanner()) << "the picking lessons talk from low down";
   ExpectHoleOn(*laid[0]);
 
   Tap(ScreenOf(*laid[4]));

@@ -143,7 +143,7 @@ TEST_F(HomeSceneTest, HomeAndTheLevelEachHaveASettingsButtonForTheirPlace) {
   UISettingButton* home = On<UISettingButton>("TopBar/Settings");
   ASSERT_NE(home, nullptr);
   EXPECT_FALSE(home->inGame);
-  UISettingButton* level = testing_support::Find("UI/InGameView/TopFrame/Settings").GetComponent<UISettingButton>();
+  UISettingButton* level = testing_support::Find("UI/InGameView/TopFrame/Pause").GetComponent<UISettingButton>();
   ASSERT_NE(level, nullptr);
   EXPECT_TRUE(level->inGame);
 

@@ -122,12 +122,6 @@ TEST_F(LevelPopupsTest, APlayerWithoutAdsNeverSeesTheSlot) {
   EXPECT_FALSE(Shown(slot));
 }
 
-TEST_F(LevelPopupsTest, TheTopBarsPauseButtonOpensThePausePopup) {
-  View().Owner().Find("TopFrame/Pause")->GetComponent<engine::Button>()->Click();
-  Settle();
-  EXPECT_EQ(All<PausePopup>().size(), 1u);
-}
-
 TEST_F(LevelPopupsTest, ThePausePopupHoldsTheLevelWhileItShows) {
   EnterReadyLevel(60);
   Level().inGame = true;
