@@ -223,11 +223,13 @@ void UserSaveData::UpdateNextLevelChest() {
 }
 
 void UserSaveData::AddStar(int amount) {
-  star += amount;
-  GameConfig* config = GameConfig::Ins();
-  int cap = orvix::RemoteConfig::GetInt(RemoteDefine::kStarChestThreshold, config ? config->starChestAmount : 0);
-  star = std::min(star, cap);
+  star = std::min(star + amount, StarChestThreshold());
   Save();
+}
+
+int UserSaveData::StarChestThreshold() {
+  const GameConfig* config = GameConfig::Ins();
+  return orvix::RemoteConfig::GetInt(RemoteDefine::kStarChestThreshold, config ? config->starChestAmount : 0);
 }
 
 void UserSaveData::UpdateNextStarChest() {

@@ -48,6 +48,8 @@ class UserSaveData : public orvix::BaseUserData {
   // Capped at the star-chest threshold.
   void AddStar(int amount);
   void UpdateNextStarChest();
+  // The stars that fill the star chest: the remote value, by default the game configuration's, read afresh.
+  static int StarChestThreshold();
 
   void DPCompleteDay(engine::DateTime datetime, int day);
   void DPReceiveReward(engine::DateTime datetime, int reward);

@@ -2,17 +2,12 @@
 
 #include <filesystem>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "engine/audio/audio_system.h"
-#include "engine/audio/audio_test_clips.h"
-#include "engine/audio/sound_database.h"
 #include "engine/core/date_time.h"
 #include "engine/core/safe_file.h"
 #include "engine/device/data_directory.h"
 #include "engine/locale/localization.h"
-#include "engine/runtime/services.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
@@ -50,16 +45,6 @@ using engine::DateTime;
 using engine::SceneObject;
 
 constexpr int kLevelReset = 20;
-
-// The level scene's music and the popups' opening sound.
-void AddGameSounds() {
-  engine::SoundDatabase music;
-  music.Add("level", {.clips = {audio_test::MakeClip(0.5)}});
-  engine::Audio().AddDatabase("Music", std::move(music));
-  engine::SoundDatabase sfx;
-  sfx.Add("popup_open", {.clips = {audio_test::MakeClip(0.1)}});
-  engine::Audio().AddDatabase("Sfx", std::move(sfx));
-}
 
 class GameBootTest : public state_test::StateTest {
  protected:
@@ -204,7 +189,7 @@ class CheckRatingTest : public GameBootTest {
   void SetUp() override {
     GameBootTest::SetUp();
     engine::Localization::Get().Load();
-    AddGameSounds();
+    testing_support::AddGameSounds();
     WriteContent("templates/popups/notice.json",
                  R"({"name": "Notice", "components": [{"type": "RectTransform"}, {"type": "Popup"}]})");
     WriteContent("scenes/game.json", R"({"objects": [
@@ -374,7 +359,7 @@ class ShippedBootTest : public testing_support::GameTest {
   void SetUp() override {
     GameTest::SetUp();
     engine::Localization::Get().Load();
-    AddGameSounds();
+    testing_support::AddGameSounds();
     services::ConsentForm::Install();
     std::filesystem::create_directories(engine::DataDirectory());
     engine::ReplaceFileSafely(engine::DataDirectory() / services::ConsentForm::kAnswerFile,

@@ -44,7 +44,12 @@ void UIRewardAdsButton::UpdateAvailabilityAds() {
   bool available = Ads::IsAvailable(AdsType::REWARDED);
   if (readyNode) readyNode->SetActive(available);
   if (notAvailableNode) notAvailableNode->SetActive(!available);
-  if (button) button->interactable = available;
+  if (button) button->interactable = available && !keptOff_;
+}
+
+void UIRewardAdsButton::KeepOff() {
+  keptOff_ = true;
+  if (button) button->interactable = false;
 }
 
 void UIRewardAdsButton::OnClick() {

@@ -21,6 +21,9 @@ class UIRewardAdsButton : public engine::Component {
   // How the button shows whether an ad can be had; a subclass may show it otherwise.
   virtual void UpdateAvailabilityAds();
 
+  // For an owner whose offer is used up: the button takes no more taps, whatever ads load later.
+  void KeepOff();
+
   void OnCreate() override;
   void Start() override;
   void OnEnable() override;
@@ -39,6 +42,8 @@ class UIRewardAdsButton : public engine::Component {
   void OnAdsChanged(Ads& ads);
   void OnClick();
   void OnCompleted(bool result);
+
+  bool keptOff_ = false;
 };
 
 }  // namespace orvix::ads

@@ -66,6 +66,10 @@ engine::Task<> FirebaseManager::CheckDependencies() {
   services::DependencyStatus status;
   try {
     status = co_await Kit().CheckAndFixDependencies();
+  } catch (const engine::TaskAbandoned& error) {
+    // Its service went away, as at quit: the check did not fail.
+    engine::LogWarning("The backend's dependency check was not answered: {}", error.what());
+    co_return;
   } catch (const std::exception& error) {
     engine::LogError("The backend's dependency check failed: {}", error.what());
     co_return;

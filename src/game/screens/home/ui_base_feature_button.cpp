@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/field_codec.h"
+#include "engine/core/log.h"
 #include "engine/surfaces/popups.h"
 #include "engine/tween/sequence.h"
 #include "engine/tween/transform_tweens.h"
@@ -110,7 +111,12 @@ void UIBaseFeatureButton::UpdateUI() {
 }
 
 void UIBaseFeatureButton::UnlockFeatureAnimation(std::function<void()> complete) {
-  if (!button) return;
+  if (!button) {
+    // Finished all the same: the queue's touch mask must come down and the next button must not wait on this one.
+    engine::LogError("The feature button {} has no button to show", Owner().Name());
+    if (complete) complete();
+    return;
+  }
   engine::SceneObject& shown = button->Owner();
   shown.SetActive(true);
   shown.SetLocalScale(glm::vec3(0));

@@ -38,11 +38,11 @@ void UILevelChest::BookOpening() {
 
 void UIStarChest::Reflect(engine::TypeInfo<UIStarChest>& type) { type.Base<UIChestButton>(); }
 
-std::string UIStarChest::ProgressText() const { return CountText(Stars(), StarChestThreshold()); }
+std::string UIStarChest::ProgressText() const { return CountText(Stars(), UserSaveData::StarChestThreshold()); }
 
-float UIStarChest::Fraction() const { return FractionOf(Stars(), StarChestThreshold()); }
+float UIStarChest::Fraction() const { return FractionOf(Stars(), UserSaveData::StarChestThreshold()); }
 
-bool UIStarChest::Ready() const { return Stars() >= StarChestThreshold(); }
+bool UIStarChest::Ready() const { return Stars() >= UserSaveData::StarChestThreshold(); }
 
 void UIStarChest::BookOpening() {
   if (UserSaveData* save = UserSaveData::Ins()) save->UpdateNextStarChest();

@@ -108,8 +108,7 @@ void LevelCompletePopup::Start() {
   if (continueButton) continueButton->onClick.Add([this] { ContinueButtonBtnClick(); }, this);
   if (homeButton) homeButton->onClick.Add([this] { HomeBtnClick(); }, this);
   const GameConfig* config = GameConfig::Ins();
-  starChestAmount =
-      orvix::RemoteConfig::GetInt(RemoteDefine::kStarChestThreshold, config ? config->starChestAmount : 0);
+  starChestAmount = UserSaveData::StarChestThreshold();
   winCoinAmount = orvix::RemoteConfig::GetInt(RemoteDefine::kWinNormalGold, config ? config->winCoinAmount : 0);
   threshHoldCont = orvix::RemoteConfig::GetInt(RemoteDefine::kThresholdCont, config ? config->threshHoldCont : 0);
 }

@@ -175,8 +175,8 @@ void LevelRewardPopup::StopClaims(std::initializer_list<engine::Button*> buttons
   for (engine::Button* button : buttons) {
     if (!button) continue;
     button->interactable = false;
-    // The ad button would take taps again at the next ad change; switched off, it stops listening.
-    if (auto* ads = button->Owner().GetComponent<orvix::ads::UIRewardAdsButton>()) ads->SetEnabled(false);
+    // The ad button would take taps again at the next ad change.
+    if (auto* ads = button->Owner().GetComponent<orvix::ads::UIRewardAdsButton>()) ads->KeepOff();
   }
 }
 

@@ -4,9 +4,6 @@
 
 #include "engine/scene/scene_object.h"
 #include "engine/tween/transform_tweens.h"
-#include "framework/startup/remote_config/remote_config.h"
-#include "game/level/config/game_config.h"
-#include "game/level/config/game_defines.h"
 #include "game/screens/results/chest_popup.h"
 
 namespace game {
@@ -18,11 +15,6 @@ constexpr int kWobbleVibrato = 5;
 constexpr float kWobbleElasticity = 1;
 
 }  // namespace
-
-int StarChestThreshold() {
-  const GameConfig* config = GameConfig::Ins();
-  return orvix::RemoteConfig::GetInt(RemoteDefine::kStarChestThreshold, config ? config->starChestAmount : 0);
-}
 
 void UIChestButton::Reflect(engine::TypeInfo<UIChestButton>& type) {
   type.Base<engine::Component>()

@@ -46,7 +46,4 @@ class UIChestButton : public engine::Component {
   void StopWobble();
 };
 
-// The star-chest threshold of the remote configuration, read afresh.
-int StarChestThreshold();
-
 }  // namespace game

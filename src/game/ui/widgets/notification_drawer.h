@@ -12,7 +12,7 @@ namespace game {
 class NotificationDrawer : public orvix::BaseDrawer {
  public:
   static void Reflect(engine::TypeInfo<NotificationDrawer>& type);
-  // The first instance made; null when none lives.
+  // The first instance made, or before any is made the scene's drawer named "Notification"; null when none lives.
   static NotificationDrawer* Ins();
 
   // Only notes the first instance: the drawer's phases do not reach the base's hooks here, so Show arms the

@@ -3,8 +3,10 @@
 #include <cstddef>
 
 #include "engine/canvas/localized_text.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/core/random.h"
 #include "engine/scene/scene_object.h"
+#include "framework/tutorial/widgets/rect_placement.h"
 
 namespace game {
 
@@ -23,10 +25,19 @@ const char* UILoadingTutorial::InstructionTerm(const std::string& instruction) {
   return "TXT_FREEZE";
 }
 
+// A canvas hand is placed by its anchored position: the layout passes rewrite a rectangle's local position.
+void UILoadingTutorial::PointAt(const engine::SceneObject& booster) {
+  if (engine::RectTransform* rect = hand->GetComponent<engine::RectTransform>()) {
+    orvix::PlaceAtWorld(*rect, booster.Position());
+  } else {
+    hand->SetPosition(booster.Position());
+  }
+}
+
 void UILoadingTutorial::OnEnable() {
   if (boosters.empty()) return;
   const auto k = static_cast<std::size_t>(engine::random::Range(0, static_cast<int>(boosters.size())));
-  if (hand && boosters[k]) hand->SetPosition(boosters[k]->Position());
+  if (hand && boosters[k]) PointAt(*boosters[k]);
   engine::LocalizedText* text = instText ? instText->GetComponent<engine::LocalizedText>() : nullptr;
   if (text) text->SetTerm(InstructionTerm(k < instructions.size() ? instructions[k] : std::string()));
 }

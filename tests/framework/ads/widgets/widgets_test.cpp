@@ -84,6 +84,12 @@ TEST_F(WidgetsTest, TheRewardButtonFollowsAvailabilityAndReportsTheRewardOrTheCa
   EXPECT_THAT(heard, ElementsAre("completed true", "rewarded", "completed false", "canceled"));
   EXPECT_FALSE(ReadyShown());
 
+  // Kept off by its owner, it takes no taps when an ad loads.
+  widget.KeepOff();
+  unit.LoadAd();
+  EXPECT_FALSE(Tappable());
+  EXPECT_TRUE(ReadyShown());
+
   Ads::SetDisplayable(AdsType::REWARDED, false);
   EXPECT_FALSE(Object("AdsButton").ActiveSelf());
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/scheduler.h"
 #include "framework/framework_test.h"
 #include "framework/startup/global_config.h"
 #include "logged_errors.h"
@@ -89,6 +90,14 @@ TEST_F(FirebaseManagerTest, AFailedCheckRaisesNeitherEvent) {
   kit_->checkFails = true;
   testing_support::ExpectLoggedError("dependency check");
   FirebaseManager::Init();
+  Frame(6);
+  EXPECT_EQ(failed_ + ready_, 0);
+}
+
+TEST_F(FirebaseManagerTest, ACheckAbandonedAtQuitIsNoFailure) {
+  FirebaseManager::Init();
+  Frame();
+  engine::scheduler::Clear();
   Frame(6);
   EXPECT_EQ(failed_ + ready_, 0);
 }

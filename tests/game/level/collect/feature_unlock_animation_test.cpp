@@ -15,6 +15,7 @@
 #include "game/screens/home/ui_base_feature_button.h"
 #include "game/state/state_fixture.h"
 #include "game/state/userdata_update_handler.h"
+#include "logged_errors.h"
 
 namespace game {
 namespace {
@@ -125,6 +126,27 @@ TEST_F(FeatureUnlockAnimationTest, APopupShowingAsTheAnimationEndsKeepsTheButton
   Frame(kAnimationFrames);
   EXPECT_EQ(button.opened, 1);
   EXPECT_TRUE(Unlocks().animButtonSequences.empty());
+}
+
+// A button without its face is a fault of the scene: it is logged and leaves the queue, and the mask comes down.
+TEST_F(FeatureUnlockAnimationTest, AFeatureWithoutItsButtonIsLoggedAndLeavesTheQueue) {
+  engine::SceneObject& root = engine::World::Get().CreateObject("Faceless");
+  root.SetParent(&testing_support::Find("Canvas"));
+  root.AddComponent<engine::RectTransform>();
+  auto& faceless = root.AddComponent<TestFeatureButton>();
+  TestFeatureButton& next = MakeButton("Next");
+  Queue({&faceless, &next});
+
+  testing_support::ExpectLoggedError("The feature button Faceless has no button to show");
+  Unlocks().PlayUnlockFeatureAnimation();
+  Frame(10);
+  EXPECT_FALSE(MaskShown());
+  EXPECT_FALSE(faceless.isPlayAnimation);
+  ASSERT_EQ(Unlocks().animButtonSequences.size(), 1u);
+  EXPECT_EQ(Unlocks().animButtonSequences.front().Get(), &next);
+  Unlocks().PlayUnlockFeatureAnimation();
+  Frame(kAnimationFrames);
+  EXPECT_EQ(next.opened, 1);
 }
 
 // The pending-rewards pass plays the queue after the gains and gives it two collect delays before it ends.

@@ -3,21 +3,17 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <utility>
 
-#include "engine/audio/audio_system.h"
-#include "engine/audio/audio_test_clips.h"
-#include "engine/audio/sound_database.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/locale/localization.h"
-#include "engine/runtime/services.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/surfaces/drawer.h"
 #include "engine/surfaces/drawers.h"
 #include "engine/surfaces/popup.h"
+#include "engine/surfaces/popups.h"
 #include "engine/surfaces/view.h"
 #include "framework/player/tutorial/user_tutorial.h"
 #include "framework/startup/global_config.h"
@@ -34,6 +30,7 @@
 #include "game/meta/fortune/fortune_path_popup.h"
 #include "game/meta/fortune/ui_fortune_time.h"
 #include "game/meta/settings/popup_button_row.h"
+#include "game/meta/settings/rating_popup.h"
 #include "game/meta/settings/setting_popup.h"
 #include "game/meta/shops/ui_purchase.h"
 #include "game/screens/home/home_lesson_trigger.h"
@@ -61,12 +58,7 @@ class HomeSceneTest : public testing_support::GameTest {
   void SetUp() override {
     GameTest::SetUp();
     engine::Localization::Get().Load();
-    engine::SoundDatabase music;
-    music.Add("level", {.clips = {audio_test::MakeClip(0.5)}});
-    engine::Audio().AddDatabase("Music", std::move(music));
-    engine::SoundDatabase sfx;
-    sfx.Add("popup_open", {.clips = {audio_test::MakeClip(0.1)}});
-    engine::Audio().AddDatabase("Sfx", std::move(sfx));
+    testing_support::AddGameSounds();
     // The shipped lessons, past the test content set that lies over them.
     std::ifstream lessons(testing_support::ShippedContent() / "GameAssets/TutorialAsset.json");
     std::stringstream text;
@@ -128,8 +120,11 @@ TEST_F(HomeSceneTest, TheQuestAndNotificationDrawersCanBeFoundByTheirNames) {
   EXPECT_FALSE(quests->IsVisible());
   engine::Drawer* notes = engine::Drawers::Find("Notification");
   ASSERT_NE(notes, nullptr);
-  NotificationDrawer* note = notes->Owner().GetComponent<NotificationDrawer>();
+  EXPECT_FALSE(notes->Owner().ActiveInHierarchy());
+  // Never shown, the drawer has made no instance: it is found in the scene.
+  NotificationDrawer* note = NotificationDrawer::Ins();
   ASSERT_NE(note, nullptr);
+  EXPECT_EQ(note, notes->Owner().GetComponent<NotificationDrawer>());
   EXPECT_FALSE(notes->IsVisible());
 
   note->Show("Lives", "Full again");
@@ -217,13 +212,26 @@ TEST_F(HomeSceneTest, ShowingHomeStartsItsLessonOnlyOnceThePlayerIsPastTheIntrod
   orvix::TutorialManager* manager = orvix::TutorialManager::Lookup();
   ASSERT_NE(manager, nullptr);
 
+  engine::View& home = *view.GetComponent<engine::View>();
   UserProperty::SetProgressLevel(orvix::StatValue(4));
-  view.GetComponent<engine::View>()->onShowFinish.Raise();
+  home.Show(true);
   Frame(3);
   EXPECT_FALSE(manager->IsTutorialPlaying());
+  home.Hide(true);
+  Frame();
 
+  // Under popups, it waits for a calm home.
   UserProperty::SetProgressLevel(orvix::StatValue(5));
-  view.GetComponent<engine::View>()->onShowFinish.Raise();
+  RatingPopup* rating = RatingPopup::Show();
+  ASSERT_NE(rating, nullptr);
+  ASSERT_NE(SettingPopup::Show(false), nullptr);
+  home.Show(true);
+  Frame(30);
+  EXPECT_FALSE(manager->IsTutorialPlaying());
+  rating->Owner().GetComponent<engine::Popup>()->Hide(true);
+  Frame(30);
+  EXPECT_FALSE(manager->IsTutorialPlaying()) << "the settings are still up";
+  engine::Popups::HideAll(true);
   Frame(3);
   EXPECT_TRUE(manager->IsPlaying(1000));
 }

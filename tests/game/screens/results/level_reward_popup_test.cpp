@@ -110,8 +110,8 @@ TEST_F(LevelRewardPopupTest, AnAdClaimMultipliesOnceCountsUpAndThenOpensTheNextP
   popup.OnClaimAds();
   popup.OnClaim();
   EXPECT_FALSE(popup.claimAdsButton->interactable);
-  EXPECT_FALSE(popup.claimAdsButton->Owner().GetComponent<orvix::ads::UIRewardAdsButton>()->Enabled())
-      << "the ad button no longer listens for ads that would let it take taps again";
+  popup.claimAdsButton->Owner().GetComponent<orvix::ads::UIRewardAdsButton>()->UpdateAvailabilityAds();
+  EXPECT_FALSE(popup.claimAdsButton->interactable) << "the ad button is kept off whatever ads do";
   EXPECT_EQ(Save().star, 20);
   EXPECT_EQ(UserProperty::Level().AsInt(), 13);
   EXPECT_EQ(UserProperty::UserCoin().AsInt(), 20);

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "engine/canvas/button.h"
+#include "engine/canvas/localized_text.h"
 #include "engine/canvas/text.h"
 #include "engine/core/date_time.h"
 #include "engine/scene/world.h"
@@ -199,6 +202,36 @@ TEST_F(LevelStartTest, EveryCurtainClosesWhenItsTimeIsUp) {
   EXPECT_EQ(called, 2);
   EXPECT_EQ(Open<LoadingPopup>(), 0);
   EXPECT_EQ(LoadingPopup::Ins(), nullptr);
+}
+
+// Each curtain shows one tip of its card; the booster tip points its hand at the booster it describes.
+TEST_F(LevelStartTest, EveryCurtainShowsOneTipAndTheBoosterTipPointsAtItsBooster) {
+  const std::string boosterTerms[] = {"TXT_RETURN", "TXT_HINT", "TXT_SHUFFLE", "TXT_FREEZE"};
+  bool boosterTipSeen = false;
+  for (int show = 0; show < 40 && !boosterTipSeen; ++show) {
+    LoadingPopup* popup = LoadingPopup::Show(nullptr);
+    ASSERT_NE(popup, nullptr);
+    engine::SceneObject& tips = *popup->Owner().Find("Panel/Tips");
+    int shown = 0;
+    for (const char* tip : {"Boosters", "Tray", "Depth", "Stars"}) shown += tips.Find(tip)->ActiveSelf() ? 1 : 0;
+    EXPECT_EQ(shown, 1);
+    engine::SceneObject& boosters = *tips.Find("Boosters");
+    if (boosters.ActiveSelf()) {
+      boosterTipSeen = true;
+      const std::string& term = boosters.Find("Text")->GetComponent<engine::LocalizedText>()->term.term;
+      const auto k = std::ranges::find(boosterTerms, term) - std::begin(boosterTerms);
+      ASSERT_LT(k, 4) << term;
+      engine::SceneObject& row = *boosters.Find("Row");
+      ASSERT_NE(row.Child(0).Position().x, row.Child(3).Position().x) << "the boosters are laid out";
+      Frame();
+      const glm::vec3 pointed = row.Child(static_cast<int>(k)).Position();
+      EXPECT_NEAR(row.Find("Hand")->Position().x, pointed.x, 0.5f);
+      EXPECT_NEAR(row.Find("Hand")->Position().y, pointed.y, 0.5f);
+    }
+    Seconds(1.5f);
+    ASSERT_EQ(Open<LoadingPopup>(), 0);
+  }
+  EXPECT_TRUE(boosterTipSeen);
 }
 
 TEST_F(LevelStartTest, TheDailyTitleNamesTheMonthAndTheDay) {
