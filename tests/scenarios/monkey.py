@@ -1,5 +1,6 @@
-"""A restless player cannot break the game: from a fresh start through the boot, a minute of random taps, drags,
-long presses, app pauses and resumes on each of two seeds ends with no logged error and the game still answering."""
+"""A restless player cannot break the game: from a fresh start through the boot, a minute of random taps (half of
+them on things that take taps), drags, long presses, app pauses and resumes on each of two seeds ends with no logged
+error, and a player can go on from there and win a level."""
 import os
 import sys
 
@@ -16,6 +17,7 @@ def minute(seed, name):
     report = play("monkey 60")
     play("wait 2")
     check(play("tree")["objects"], f"the screen still shows something after seed {seed}'s minute")
+    check(play("advance 1")["won"] == 1, f"a player goes on and wins a level after seed {seed}'s minute")
     play.close()
     return {kind: report[kind] for kind in KINDS}, report["seconds"]
 

@@ -286,7 +286,8 @@ Answer Driver::Shot(const Arguments& arguments) {
 }
 
 // Plays like a restless child for a while: taps, drags, long presses, pauses and resumes of the app and idle
-// moments, each at a random place inside the window, drawn from the driver's own seeded stream. It reports how many
+// moments, each at a random place inside the window or, for half of the taps, on something that takes taps, drawn
+// from the driver's own seeded stream. It reports how many
 // of each it did; the game must go on without an error.
 Answer Driver::Monkey(const Arguments& arguments) {
   std::optional<double> seconds = arguments.size() == 1 ? Number(arguments[0]) : std::nullopt;
@@ -329,12 +330,25 @@ glm::vec2 Driver::MonkeyPoint() {
           monkeyChance_.Range(1.f, static_cast<float>(options_.size.y - 1))};
 }
 
+// Half of the taps go where a restless player's finger goes most: on something that takes taps.
 void Driver::MonkeyTap() {
-  pointer_ = MonkeyPoint();
+  pointer_ = monkeyChance_.Range(0, 2) == 0 ? MonkeyPoint() : MonkeyTarget().value_or(MonkeyPoint());
   Input().PointerDown(pointer_);
   RunFrames(1);
   Input().PointerUp(pointer_);
   RunFrames(monkeyChance_.Range(1, 8));
+}
+
+// The window point of one of the things on screen that take taps, drawn at random; none when nothing does.
+std::optional<glm::vec2> Driver::MonkeyTarget() {
+  std::vector<glm::vec2> points;
+  for (const engine::CanvasObjectInfo& info : engine::ListVisibleCanvasObjects()) {
+    engine::SceneObject* object = info.tappable ? engine::World::Get().FindObject(info.path) : nullptr;
+    glm::vec2 pixels{0};
+    if (object && engine::TapPointOf(*object, pixels)) points.push_back(pixels);
+  }
+  if (points.empty()) return std::nullopt;
+  return points[static_cast<std::size_t>(monkeyChance_.Range(0, static_cast<int>(points.size())))];
 }
 
 void Driver::MonkeyDrag() {

@@ -69,6 +69,7 @@ class Driver {
   bool TapShown(const std::string& name);
   bool UseBooster(const game::GameManager& level);
   glm::vec2 MonkeyPoint();
+  std::optional<glm::vec2> MonkeyTarget();
   void MonkeyTap();
   void MonkeyDrag();
   void MonkeyHold();

@@ -1,7 +1,7 @@
 #include "game/meta/settings/internet_popup.h"
 
 #include "framework/startup/connectivity/internet_connection_watcher.h"
-#include "game/meta/settings/kept_popup.h"
+#include "game/ui/helpers/kept_popup.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "game/level/play/game_broker.h"
 #include "game/meta/settings/close_to_home.h"
-#include "game/meta/settings/kept_popup.h"
+#include "game/ui/helpers/kept_popup.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/meta/settings/language_select_popup.h"
 
 #include "game/meta/settings/close_to_home.h"
-#include "game/meta/settings/kept_popup.h"
+#include "game/ui/helpers/kept_popup.h"
 
 namespace game {
 

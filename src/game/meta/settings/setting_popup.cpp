@@ -9,12 +9,12 @@
 #include "game/level/config/daily_puzzle_define.h"
 #include "game/level/play/game_broker.h"
 #include "game/meta/settings/invite_friends_popup.h"
-#include "game/meta/settings/kept_popup.h"
 #include "game/meta/settings/language_select_popup.h"
 #include "game/screens/popups/level_end_popup.h"
 #include "game/screens/results/loading_popup.h"
 #include "game/state/remote_config_manager.h"
 #include "game/state/user_property.h"
+#include "game/ui/helpers/kept_popup.h"
 
 namespace game {
 namespace {

@@ -122,6 +122,18 @@ TEST_F(LevelPopupsTest, APlayerWithoutAdsNeverSeesTheSlot) {
   EXPECT_FALSE(Shown(slot));
 }
 
+TEST_F(LevelPopupsTest, TwoPausesBeforeThePopupShowsQueueOnePopup) {
+  PausePopup* first = PausePopup::Show();
+  EXPECT_EQ(PausePopup::Show(), first);
+  Settle();
+  EXPECT_EQ(All<PausePopup>().size(), 1u);
+  first->Hide();
+  Settle();
+  ASSERT_NE(PausePopup::Show(), nullptr) << "a later pause shows the popup again";
+  Settle();
+  EXPECT_EQ(All<PausePopup>().size(), 1u);
+}
+
 TEST_F(LevelPopupsTest, ThePausePopupHoldsTheLevelWhileItShows) {
   EnterReadyLevel(60);
   Level().inGame = true;
