@@ -61,7 +61,9 @@ void Animator::Reflect(TypeInfo<Animator>& type) {
       .Method("SetDescription", &Animator::SetDescription);
 }
 
-void Animator::OnCreate() { Load(); }
+void Animator::OnCreate() {
+  if (!loaded_) Load();
+}
 
 void Animator::Start() {
   started_ = true;
@@ -267,17 +269,17 @@ void Animator::Pose(float time) {
 }
 
 void Animator::SetTrigger(std::string name) {
-  int index = Parameter(name, AnimatorParameter::Type::Trigger);
+  int index = ParameterToSet(name, AnimatorParameter::Type::Trigger);
   if (index >= 0) values_[static_cast<std::size_t>(index)] = 1;
 }
 
 void Animator::ResetTrigger(std::string name) {
-  int index = Parameter(name, AnimatorParameter::Type::Trigger);
+  int index = ParameterToSet(name, AnimatorParameter::Type::Trigger);
   if (index >= 0) values_[static_cast<std::size_t>(index)] = 0;
 }
 
 void Animator::SetBool(std::string name, bool value) {
-  int index = Parameter(name, AnimatorParameter::Type::Bool);
+  int index = ParameterToSet(name, AnimatorParameter::Type::Bool);
   if (index >= 0) values_[static_cast<std::size_t>(index)] = value ? 1.f : 0.f;
 }
 
@@ -287,7 +289,7 @@ bool Animator::GetBool(std::string name) const {
 }
 
 void Animator::SetFloat(std::string name, float value) {
-  int index = Parameter(name, AnimatorParameter::Type::Float);
+  int index = ParameterToSet(name, AnimatorParameter::Type::Float);
   if (index >= 0) values_[static_cast<std::size_t>(index)] = value;
 }
 
@@ -317,6 +319,13 @@ float Animator::NormalizedTime() const {
   float length = loaded_->states[static_cast<std::size_t>(state_)].length;
   if (length > 0) return time_ / length;
   return fresh_ ? 0.f : 1.f;
+}
+
+// A parameter set before the animator's object has ever been active loads the description early, so the value
+// is kept for when it starts.
+int Animator::ParameterToSet(std::string_view name, AnimatorParameter::Type type) {
+  if (!loaded_) Load();
+  return Parameter(name, type);
 }
 
 // Content and code that disagree about a name are a warning, not a failure: the animator carries on.

@@ -72,6 +72,7 @@ class Animator : public Component {
   void Pose(float time);
   float ClipTime(float time) const;
   int Parameter(std::string_view name, AnimatorParameter::Type type) const;
+  int ParameterToSet(std::string_view name, AnimatorParameter::Type type);
 
   std::shared_ptr<const AnimatorDescription> loaded_;
   std::vector<float> values_;  // per parameter: trigger and flag 0 or 1, or the number

@@ -97,6 +97,21 @@ TEST_F(Animators, TriggerLeadsToAStateWhoseEventsCallMethodsByName) {
   EXPECT_EQ(chest.dings, std::vector<int>{3});
 }
 
+TEST_F(Animators, ATriggerSetBeforeTheObjectFirstShowsIsKeptForItsStart) {
+  WriteContent("animators/frame.json", R"({
+    "parameters": {"Show": "trigger"},
+    "start": "Hidden",
+    "anyState": [{"to": "Shown", "trigger": "Show"}],
+    "states": {"Hidden": {"length": 0.1}, "Shown": {"length": 0.1}}})");
+  SceneObject& object = World::Get().CreateObject("Frame");
+  object.SetActive(false);
+  Animator& animator = Animate(object, "frame");
+  animator.SetTrigger("Show");
+  object.SetActive(true);
+  Frame(2);
+  EXPECT_EQ(animator.CurrentState(), "Shown");
+}
+
 TEST_F(Animators, FlagsNumbersAndAnyStateChooseTheWayAndADisabledAnimatorStandsStill) {
   WriteContent("animators/hand.json", R"({
     "parameters": {"Touch": "bool", "Pace": {"type": "float", "default": 0.2}, "Hide": "trigger"},
