@@ -128,7 +128,8 @@ TEST_F(LevelPopupsTest, TwoPausesBeforeThePopupShowsQueueOnePopup) {
   Settle();
   EXPECT_EQ(All<PausePopup>().size(), 1u);
   first->Hide();
-  Settle();
+  Seconds(1);
+  ASSERT_TRUE(All<PausePopup>().empty());
   ASSERT_NE(PausePopup::Show(), nullptr) << "a later pause shows the popup again";
   Settle();
   EXPECT_EQ(All<PausePopup>().size(), 1u);
