@@ -73,6 +73,8 @@ void BreakAdsController::OnEnable() {
 void BreakAdsController::OnDisable() {
   GameBroker::Unsubscribe("EnterLevel", Handler::Bind(*this, &BreakAdsController::SetUpValueForBreakAds));
   Unsubscribe();
+  // A level left during a break, by going home from its popups, leaves no lock on the shops and settings behind.
+  if (GameManager* gameManager = GameBroker::GetGameManager()) CancelBreak(*gameManager);
   KillSteps();
   pending_ = false;
   counting_ = false;

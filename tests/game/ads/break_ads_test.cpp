@@ -235,17 +235,31 @@ TEST_F(BreakAdsTest, VipPlayersAndLowLevelsGetNoBreak) {
   }
 }
 
-TEST_F(BreakAdsTest, ALevelWonDuringTheCountDownDropsTheBreak) {
-  PlayLevel(300, 90, 2);
-  MatchLeaving(60);
-  Seconds(3);
-  Level().EndGame();
-  EXPECT_FALSE(Counting());
-  EXPECT_FALSE(Level().isAboutToShowAds);
-  Seconds(8);
-  EXPECT_FALSE(Ads::IsShowing(AdsType::INTERSTITIAL));
-  EXPECT_FALSE(BreakLabelShown());
-  EXPECT_FLOAT_EQ(Breaks().breakAds->AnchoredPosition().x, -230);
+TEST_F(BreakAdsTest, ALevelWonOrLeftDuringTheBreakDropsIt) {
+  struct Case {
+    const char* name;
+    float seconds;  // into the break: counting down, then its label
+    bool leave;     // the view hides, as on going home; else the level is won
+  };
+  for (const Case& c : {Case{"won", 3, false}, Case{"left", 3, true}, Case{"left at the label", 7, true}}) {
+    SCOPED_TRACE(c.name);
+    Breaks().Owner().SetActive(true);
+    PlayLevel(300, 90, 2);
+    MatchLeaving(60);
+    Seconds(c.seconds);
+    ASSERT_TRUE(Level().isAboutToShowAds);
+    if (c.leave) {
+      Breaks().Owner().SetActive(false);
+    } else {
+      Level().EndGame();
+    }
+    EXPECT_FALSE(Counting());
+    EXPECT_FALSE(Level().isAboutToShowAds) << "the shops and settings open again";
+    Seconds(8);
+    EXPECT_FALSE(Ads::IsShowing(AdsType::INTERSTITIAL));
+    EXPECT_FALSE(BreakLabelShown());
+    EXPECT_FLOAT_EQ(Breaks().breakAds->AnchoredPosition().x, -230);
+  }
 }
 
 TEST_F(BreakAdsTest, ALevelLostBeforeTheAdGetsNoAdAndStaysHeld) {
