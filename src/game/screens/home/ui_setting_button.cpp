@@ -24,6 +24,9 @@ void UISettingButton::Start() {
 void UISettingButton::OnButtonClick() {
   GameManager* gameManager = GameBroker::GetGameManager();
   if (gameManager && gameManager->isAboutToShowAds) return;
+  // A level whose pile is empty is won and its result chain is on the way: the settings' way home would drop the
+  // win and show the win streak as lost.
+  if (inGame && gameManager && gameManager->items.empty()) return;
   SettingPopup::Show(inGame);
 }
 

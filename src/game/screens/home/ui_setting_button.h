@@ -6,7 +6,7 @@
 
 namespace game {
 
-// Opens the settings, except while a break ad is being announced.
+// Opens the settings, except while a break ad is being announced and, in a level, once the level is won.
 class UISettingButton : public engine::Component {
  public:
   static void Reflect(engine::TypeInfo<UISettingButton>& type);

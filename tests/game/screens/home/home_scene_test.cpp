@@ -26,6 +26,8 @@
 #include "game/game_test.h"
 #include "game/level/play/check_ingame_collect.h"
 #include "game/level/play/game_manager.h"
+#include "game/level/play/item_controller.h"
+#include "game/level/play/item_pool.h"
 #include "game/level/tutorial/tutorial_button_hand.h"
 #include "game/meta/fortune/fortune_path_popup.h"
 #include "game/meta/fortune/ui_fortune_time.h"
@@ -145,6 +147,8 @@ TEST_F(HomeSceneTest, HomeAndTheLevelEachHaveASettingsButtonForTheirPlace) {
   // While a break ad is announced the level's settings stay shut.
   GameManager* manager = engine::World::Get().FindComponent<GameManager>();
   ASSERT_NE(manager, nullptr);
+  Frame(1);  // past the level controller's start, which empties its pile
+  manager->items.emplace_back(*manager->itemPool->GetItemObject().GetComponent<ItemController>());
   manager->isAboutToShowAds = true;
   level->OnButtonClick();
   Frame(40);
@@ -154,6 +158,17 @@ TEST_F(HomeSceneTest, HomeAndTheLevelEachHaveASettingsButtonForTheirPlace) {
   Frame(40);
   ASSERT_NE(SettingPopup::Ins(), nullptr);
   EXPECT_TRUE(SettingPopup::Ins()->InGame());
+  SettingPopup::Ins()->Hide();
+  Frame(40);
+
+  // So they do once the pile is empty: the won level's result chain is on the way, and leaving would drop it.
+  manager->items.clear();
+  level->OnButtonClick();
+  Frame(40);
+  EXPECT_EQ(SettingPopup::Ins(), nullptr);
+  home->OnButtonClick();
+  Frame(40);
+  EXPECT_NE(SettingPopup::Ins(), nullptr) << "home's settings do not depend on a level";
 }
 
 TEST_F(HomeSceneTest, TheDeveloperPanelIsThereOnlyWhenTheProfileEnablesCheats) {
