@@ -1,5 +1,7 @@
 #include "game/meta/settings/setting_popup.h"
 
+#include <algorithm>
+
 #include "engine/device/link_opener.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/value_tweens.h"
@@ -23,6 +25,13 @@ bool IsOn(const engine::Handle<engine::SceneObject>& toggleOn) { return toggleOn
 
 void ShowIf(const engine::Handle<engine::Button>& button, bool shown) {
   if (button) button->Owner().SetActive(shown);
+}
+
+// The row of ways out closes up when none of its buttons applies, so the panel keeps no empty band.
+void CloseUpEmptyRow(const engine::Handle<engine::Button>& button) {
+  engine::SceneObject* row = button ? button->Owner().Parent() : nullptr;
+  if (!row) return;
+  row->SetActive(std::ranges::any_of(row->Children(), [](const auto& child) { return child->ActiveSelf(); }));
 }
 
 void OnClick(const engine::Handle<engine::Button>& button, SettingPopup* owner, std::function<void()> call) {
@@ -94,6 +103,7 @@ void SettingPopup::ShowButtons() {
   ShowIf(profileButton, !inGame);
   ShowIf(homeButton, inGame && RemoteConfigManager::Ins()->IsCompleteNewUserTutorial());
   ShowIf(restartButton, inGame && cheats);
+  CloseUpEmptyRow(homeButton);
 }
 
 void SettingPopup::RefreshSwitches() {

@@ -122,14 +122,15 @@ TEST_F(SettingsPopupsTest, InALevelTheSettingsHoldItOfferTheWayHomeAndResumeItSh
   EXPECT_EQ(SettingPopup::Ins(), nullptr);
 }
 
-TEST_F(SettingsPopupsTest, AtHomeTheSettingsLeaveTheLevelAloneAndOfferTheProfile) {
+TEST_F(SettingsPopupsTest, AtHomeTheSettingsLeaveTheLevelAloneAndOfferNoWayOut) {
   EnterReadyLevel(60);
   Level().inGame = true;
   SettingPopup* popup = SettingPopup::Show(false);
   Settle();
   EXPECT_TRUE(Level().inGame);
-  EXPECT_TRUE(Shown(popup->profileButton));
+  EXPECT_FALSE(popup->profileButton) << "the profile button waits for the profile popup it will open";
   EXPECT_FALSE(Shown(popup->homeButton));
+  EXPECT_FALSE(popup->Owner().Find("Panel/Body/Leave")->ActiveSelf()) << "the empty row of ways out closes up";
   EXPECT_FALSE(Shown(popup->restartButton));
   Tap(popup->backButton);
   Settle();
@@ -141,6 +142,7 @@ TEST_F(SettingsPopupsTest, TheWayHomeWaitsForTheNewPlayersIntroduction) {
   SettingPopup* popup = SettingPopup::Show(true);
   Settle();
   EXPECT_FALSE(Shown(popup->homeButton));
+  EXPECT_TRUE(popup->Owner().Find("Panel/Body/Leave")->ActiveSelf()) << "the developer's restart is still there";
 }
 
 TEST_F(SettingsPopupsTest, ASecondShowReusesThePopupWithTheStoredSwitches) {
