@@ -1,6 +1,6 @@
 """Takes the README's pictures with the driver: the first lesson, a pile in play, a won level's popup and home.
 Usage: python3 tools/docs/readme_pictures.py build/release/bin/tilebasket-drive OUT_FOLDER
-The README shows them 300 pixels wide."""
+docs/pictures/ holds them scaled down to 300 pixels wide."""
 import os
 import sys
 import tempfile

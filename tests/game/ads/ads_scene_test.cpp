@@ -1,11 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
 
-#include "engine/audio/audio_system.h"
-#include "engine/audio/audio_test_clips.h"
-#include "engine/audio/sound_database.h"
 #include "engine/canvas/button.h"
 #include "engine/locale/localization.h"
 #include "engine/runtime/services.h"
@@ -29,12 +25,7 @@ class AdsSceneTest : public testing_support::GameTest {
   void SetUp() override {
     GameTest::SetUp();
     engine::Localization::Get().Load();
-    engine::SoundDatabase music;
-    music.Add("level", {.clips = {audio_test::MakeClip(0.5)}});
-    engine::Audio().AddDatabase("Music", std::move(music));
-    engine::SoundDatabase sfx;
-    sfx.Add("popup_open", {.clips = {audio_test::MakeClip(0.1)}});
-    engine::Audio().AddDatabase("Sfx", std::move(sfx));
+    testing_support::AddGameSounds();
     ASSERT_TRUE(engine::scene::LoadScene("level"));
   }
 };
