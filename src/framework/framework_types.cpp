@@ -15,6 +15,7 @@
 #include "framework/online/timers/timers_types.h"
 #include "framework/panels/collect/collect_types.h"
 #include "framework/panels/rewards/reward_panels_types.h"
+#include "framework/panels/season/season_panels_types.h"
 #include "framework/panels/shop/shop_panels_types.h"
 #include "framework/player/achievements/achievements_types.h"
 #include "framework/player/arena/arena_types.h"
@@ -45,6 +46,7 @@
 #include "framework/ui/progress/progress_types.h"
 #include "framework/ui/quests/ui_quests_types.h"
 #include "framework/ui/rewards/ui_rewards_types.h"
+#include "framework/ui/season/season_types.h"
 #include "framework/ui/surfaces/surfaces_types.h"
 #include "framework/ui/widgets/widgets_types.h"
 #include "services/services_types.h"
@@ -94,6 +96,8 @@ void RegisterFrameworkTypes() {
   RegisterInstructionTypes();
   RegisterUIPricesTypes();
   RegisterUIRewardsTypes();
+  RegisterUISeasonTypes();
+  RegisterSeasonPanelsTypes();
   RegisterCountdownTypes();
   RegisterUIProgressTypes();
   RegisterLanguageTypes();

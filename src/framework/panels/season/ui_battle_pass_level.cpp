@@ -1,0 +1,12 @@
+#include "framework/panels/season/ui_battle_pass_level.h"
+
+namespace orvix {
+
+void UIBattlePassLevel::Reflect(engine::TypeInfo<UIBattlePassLevel>& type) { type.Base<UIBattlePassCell>(); }
+
+void UIBattlePassLevel::UpdateUI(std::shared_ptr<BattlePassLevel> record) {
+  SetBattlePassLevel(std::move(record));
+  Show();
+}
+
+}  // namespace orvix

@@ -1,0 +1,161 @@
+"""The season page of the gallery, by real input: pass tokens granted on the gallery's player fly to the pass
+button, whose bar runs up only once they land, and a second gain starts from where the first ended; the pass list
+opens on the player's level, shows only the cells in view while a real drag scrolls it through every level, and a
+claim on a passed level grants its reward and marks it claimed."""
+import os
+import shutil
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lib"))
+import driving  # noqa: E402
+from driving import check  # noqa: E402
+
+drive, data = sys.argv[1], sys.argv[2]
+PAGE = "UI/Pages/SeasonPage/"
+CELLS = PAGE + "Pass/Cells/Content/"
+SIZES = ("540x960", "412x960")
+
+
+def find(tree, path):
+    return [item for item in tree["objects"] if item["path"] == PAGE + path]
+
+
+def text(tree, path):
+    found = find(tree, path)
+    check(found, f"{path} is on screen")
+    return found[0]["text"]
+
+
+def centre(item):
+    x, y, w, h = item["rect"]
+    return x + w / 2, y + h / 2
+
+
+def cells(tree):
+    """The level numbers of the cells on screen, top to bottom, and whether the final cell shows."""
+    levels = [item for item in tree["objects"]
+              if item["path"].startswith(CELLS) and item["path"].endswith("/Badge/Level")]
+    levels.sort(key=lambda item: -item["rect"][1])
+    final = any(item["path"].startswith(CELLS) and item["path"].endswith("/Title") for item in tree["objects"])
+    return [int(item["text"]) for item in levels], final
+
+
+def arena(session):
+    state = session("state UserArena")["state"]
+    return state["level"], state["exp"], state["claims"]
+
+
+def coins(session):
+    return round(session("state UserCurrency")["state"]["idMaps"]["1001"]["safeValue"])
+
+
+def open_page(session):
+    # The quest drawer of the first login covers the tabs for a moment.
+    session("wait 4")
+    session("tap TabSeason")
+    session(f"until {PAGE}Pass/Cells 5")
+    session("wait 1")
+
+
+shutil.rmtree(data, ignore_errors=True)
+shots = os.environ.get("SEASON_SHOTS")
+
+# A first run: the season begins at level 1; a gain of 700 points flies in and moves the button only as it lands.
+session = driving.Session(drive, driving.gallery(data))
+open_page(session)
+tree = session("tree")
+check(arena(session)[:2] == (1, 0), f"the season begins at level 1: {arena(session)}")
+check(text(tree, "PassButton/Face/Level") == "1", "the button shows level 1")
+session("tap ManyTokens")
+session("wait 0.2")
+flying = session("tree")
+level, points, _ = arena(session)
+check((level, points) == (5, 50), f"700 points pass levels 1 to 4: {(level, points)}")
+check(text(flying, "PassButton/Face/Level") == "1", "while the tokens fly the button keeps the level from before")
+if shots:
+    session(f"shot {shots}/season_flight.png")
+check(any(item["path"].startswith(PAGE + "TokenFlight/") for item in flying["objects"]), "the tokens fly")
+session("wait 8")
+landed = session("tree")
+check(text(landed, "PassButton/Face/Level") == "5", f"the button ran up to level 5: {text(landed, 'PassButton/Face/Level')}")
+check(text(landed, "PassButton/Bar/Label") == "50 / 350", f"and to its points: {text(landed, 'PassButton/Bar/Label')}")
+
+# A second gain starts from the values the first reached.
+session("tap Tokens")
+session("wait 0.2")
+second = session("tree")
+check(text(second, "PassButton/Bar/Label") == "50 / 350",
+      f"the second gain starts from the first one's end: {text(second, 'PassButton/Bar/Label')}")
+session("wait 4")
+after = session("tree")
+check(text(after, "PassButton/Bar/Label") == "110 / 350",
+      f"the second gain plays as well: {text(after, 'PassButton/Bar/Label')}")
+check(text(after, "Progress/Bar/Label") == "110 / 350" and text(after, "Progress/Level/Value") == "5",
+      "the progress block follows the pass")
+check(text(after, "Progress/Left") == "240 points to go", f"the points still needed: {text(after, 'Progress/Left')}")
+session.close()
+
+# A second run of the same player: the list opens on level 5, a real drag scrolls it, a claim pays.
+for size in SIZES:
+    session = driving.Session(drive, driving.gallery(data) + ["--size", size])
+    open_page(session)
+    tree = session("tree")
+    if shots:
+        session(f"shot {shots}/season_open_{size}.png")
+    shown, _ = cells(tree)
+    view = find(tree, "Pass/Cells")[0]
+    vx, vy = centre(view)
+    top = view["rect"][1] + view["rect"][3]
+    middle = [item for item in tree["objects"] if item["path"].startswith(CELLS) and item["path"].endswith("/Badge/Level")
+              and item["rect"][1] <= vy <= item["rect"][1] + item["rect"][3] + 12]
+    check(5 in shown and middle and middle[0]["text"] in ("4", "5"),
+          f"{size}: the list opens on level 5 in the middle of its view: {shown}")
+    seen = set(shown)
+    most = len(shown)
+    final = False
+    for _ in range(12):
+        session(f"press {vx} {vy + 200}")
+        session(f"move {vx} {vy + 180}")
+        session(f"move {vx} {vy - 100}")
+        session(f"move {vx} {vy - 200}")
+        session("release")
+        session("wait 1")
+        tree = session("tree")
+        shown, at_end = cells(tree)
+        seen |= set(shown)
+        most = max(most, len(shown))
+        final = final or at_end
+        if at_end and not shown:
+            break
+    if shots:
+        session(f"shot {shots}/season_scrolled_{size}.png")
+    check(final, f"{size}: a drag brings the final cell into view")
+    check(seen >= set(range(5, 13)), f"{size}: every level from the current one on came into view: {sorted(seen)}")
+    check(most <= 6, f"{size}: only the cells in view exist, at most {most} of 13")
+
+    if size == SIZES[0]:
+        # Back to the top by drags, then a claim on level 2.
+        for _ in range(12):
+            session(f"press {vx} {vy - 200}")
+            session(f"move {vx} {vy - 180}")
+            session(f"move {vx} {vy + 200}")
+            session(f"move {vx} {vy + 300}")
+            session("release")
+            session("wait 1")
+            tree = session("tree")
+            if 1 in cells(tree)[0]:
+                break
+        buttons = [item for item in tree["objects"] if item["path"].startswith(CELLS)
+                   and item["path"].endswith("/Free/Claim/Button") and item["rect"][1] < top]
+        check(buttons, "a passed level offers its free reward")
+        before, claims = coins(session), arena(session)[2]
+        # The lowest on screen, the level passed last, stays in view when the list opens on level 5 again.
+        bx, by = centre(min(buttons, key=lambda item: item["rect"][1]))
+        session(f"tap {bx} {by}")
+        session("wait 1")
+        check(len(arena(session)[2]) == len(claims) - 1, f"the claim leaves the list: {arena(session)[2]}")
+        check(coins(session) > before, f"the claim grants its coins: {before} to {coins(session)}")
+        claimed = session("tree")
+        check(any(item["path"].startswith(CELLS) and item["path"].endswith("/Free/Claimed/Label")
+                  for item in claimed["objects"]), "the claimed level shows its tick")
+    session.close()
