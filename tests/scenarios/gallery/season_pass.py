@@ -1,7 +1,7 @@
 """The season page of the gallery, by real input: pass tokens granted on the gallery's player fly to the pass
 button, whose bar runs up only once they land, and a second gain starts from where the first ended; the pass list
-opens on the player's level, shows only the cells in view while a real drag scrolls it through every level, and a
-claim on a passed level grants its reward and marks it claimed."""
+opens on the player's level, a claim on a passed level grants its reward and marks it claimed, and the list shows
+only the cells in view while a real drag scrolls it through every later level to the final cell."""
 import os
 import shutil
 import sys
@@ -60,18 +60,19 @@ def open_page(session):
 shutil.rmtree(data, ignore_errors=True)
 shots = os.environ.get("SEASON_SHOTS")
 
-# A first run: the season begins at level 1; a gain of 700 points flies in and moves the button only as it lands.
+# A first run: the season begins; a gain of 700 points flies in and moves the button only as it lands.
 session = driving.Session(drive, driving.gallery(data))
 open_page(session)
 tree = session("tree")
-check(arena(session)[:2] == (1, 0), f"the season begins at level 1: {arena(session)}")
-check(text(tree, "PassButton/Face/Level") == "1", "the button shows level 1")
+# Level 1 asks for no points, so the season's start passes it at once.
+check(arena(session) == (2, 0, [1]), f"the season begins past level 1: {arena(session)}")
+check(text(tree, "PassButton/Face/Level") == "2", "the button shows level 2")
 session("tap ManyTokens")
 session("wait 0.2")
 flying = session("tree")
 level, points, _ = arena(session)
-check((level, points) == (5, 50), f"700 points pass levels 1 to 4: {(level, points)}")
-check(text(flying, "PassButton/Face/Level") == "1", "while the tokens fly the button keeps the level from before")
+check((level, points) == (5, 50), f"700 points pass levels 2 to 4: {(level, points)}")
+check(text(flying, "PassButton/Face/Level") == "2", "while the tokens fly the button keeps the level from before")
 if shots:
     session(f"shot {shots}/season_flight.png")
 check(any(item["path"].startswith(PAGE + "TokenFlight/") for item in flying["objects"]), "the tokens fly")
@@ -106,25 +107,45 @@ for size in SIZES:
     view = find(tree, "Pass/Cells")[0]
     vx, vy = centre(view)
     top = view["rect"][1] + view["rect"][3]
-    middle = [item for item in tree["objects"] if item["path"].startswith(CELLS) and item["path"].endswith("/Badge/Level")
-              and item["rect"][1] <= vy <= item["rect"][1] + item["rect"][3] + 12]
-    check(5 in shown and middle and middle[0]["text"] in ("4", "5"),
-          f"{size}: the list opens on level 5 in the middle of its view: {shown}")
+    # Level 5's cell starts at the middle of the view: its number is the first one below the middle.
+    below = [item for item in tree["objects"] if item["path"].startswith(CELLS)
+             and item["path"].endswith("/Badge/Level") and item["rect"][1] + item["rect"][3] <= vy]
+    first_below = max(below, key=lambda item: item["rect"][1])["text"] if below else None
+    check(first_below == "5", f"{size}: the list opens on level 5 at the middle of its view: {shown}, {first_below}")
+    if size == SIZES[0]:
+        # A claim on the level passed last, just above the middle; the list opens on level 5 again after it.
+        bottom = view["rect"][1]
+        buttons = [item for item in tree["objects"] if item["path"].startswith(CELLS)
+                   and item["path"].endswith("/Free/Claim/Button")
+                   and bottom <= item["rect"][1] and item["rect"][1] + item["rect"][3] <= top]
+        check(buttons, f"a passed level offers its free reward: {cells(tree)}")
+        before, claims = coins(session), arena(session)[2]
+        bx, by = centre(min(buttons, key=lambda item: item["rect"][1]))
+        session(f"tap {bx} {by}")
+        session("wait 1")
+        check(arena(session)[2] == claims[:-1], f"the claim leaves the list: {arena(session)[2]}")
+        check(coins(session) == before + 200, f"level 4 grants its 200 coins: {before} to {coins(session)}")
+        claimed = session("tree")
+        check(any(item["path"].startswith(CELLS) and item["path"].endswith("/Free/Claimed/Label")
+                  for item in claimed["objects"]), "the claimed level shows its tick")
     seen = set(shown)
     most = len(shown)
     final = False
-    for _ in range(12):
-        session(f"press {vx} {vy + 200}")
-        session(f"move {vx} {vy + 180}")
-        session(f"move {vx} {vy - 100}")
-        session(f"move {vx} {vy - 200}")
+    for _ in range(30):
+        # Canvas y grows upwards: a finger moving up brings the later levels, a cell's height at a time.
+        session(f"press {vx} {vy - 100}")
+        session(f"move {vx} {vy - 80}")
+        session(f"move {vx} {vy + 40}")
+        session(f"move {vx} {vy + 100}")
         session("release")
-        session("wait 1")
-        tree = session("tree")
-        shown, at_end = cells(tree)
-        seen |= set(shown)
-        most = max(most, len(shown))
-        final = final or at_end
+        # Once as the list glides on after the finger, once it has stopped.
+        for pause in ("wait 0.2", "wait 0.8"):
+            session(pause)
+            tree = session("tree")
+            shown, at_end = cells(tree)
+            seen |= set(shown)
+            most = max(most, len(shown))
+            final = final or at_end
         if at_end and not shown:
             break
     if shots:
@@ -133,29 +154,4 @@ for size in SIZES:
     check(seen >= set(range(5, 13)), f"{size}: every level from the current one on came into view: {sorted(seen)}")
     check(most <= 6, f"{size}: only the cells in view exist, at most {most} of 13")
 
-    if size == SIZES[0]:
-        # Back to the top by drags, then a claim on level 2.
-        for _ in range(12):
-            session(f"press {vx} {vy - 200}")
-            session(f"move {vx} {vy - 180}")
-            session(f"move {vx} {vy + 200}")
-            session(f"move {vx} {vy + 300}")
-            session("release")
-            session("wait 1")
-            tree = session("tree")
-            if 1 in cells(tree)[0]:
-                break
-        buttons = [item for item in tree["objects"] if item["path"].startswith(CELLS)
-                   and item["path"].endswith("/Free/Claim/Button") and item["rect"][1] < top]
-        check(buttons, "a passed level offers its free reward")
-        before, claims = coins(session), arena(session)[2]
-        # The lowest on screen, the level passed last, stays in view when the list opens on level 5 again.
-        bx, by = centre(min(buttons, key=lambda item: item["rect"][1]))
-        session(f"tap {bx} {by}")
-        session("wait 1")
-        check(len(arena(session)[2]) == len(claims) - 1, f"the claim leaves the list: {arena(session)[2]}")
-        check(coins(session) > before, f"the claim grants its coins: {before} to {coins(session)}")
-        claimed = session("tree")
-        check(any(item["path"].startswith(CELLS) and item["path"].endswith("/Free/Claimed/Label")
-                  for item in claimed["objects"]), "the claimed level shows its tick")
     session.close()

@@ -48,6 +48,10 @@ void UIBattlePassFinalReward::OnNotify(BaseUserData&) { Refresh(); }
 void UIBattlePassFinalReward::Refresh() {
   canClaimed_ = FinalRewardWatch::CanClaim();
   if (highlightNode) highlightNode->SetActive(canClaimed_);
+  // The final reward is paid again each time the pass comes back to it, so it is never shown as claimed.
+  SetUnlocked(canClaimed_);
+  SetCanClaim(canClaimed_);
+  SetClaimed(false);
 }
 
 void UIBattlePassFinalReward::OnClaimClicked() {

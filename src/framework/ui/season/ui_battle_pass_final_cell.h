@@ -35,7 +35,8 @@ class FinalRewardWatch {
   std::vector<std::string> scopes_;
 };
 
-// The final reward of the season pass as a reward node that claims it, lit while it can be claimed.
+// The final reward of the season pass as a reward node that claims it: locked until it can be claimed, then lit
+// with its claim button.
 class UIBattlePassFinalReward : public UIBattlePassReward {
  public:
   static void Reflect(engine::TypeInfo<UIBattlePassFinalReward>& type);

@@ -85,11 +85,13 @@ TEST_F(BattlePassCellsTest, TheFinalCellLightsWhileTheFinalRewardCanBeClaimedAnd
   auto& node = static_cast<orvix::UIBattlePassFinalReward&>(*final.reward);
   EXPECT_FALSE(final.CanClaimed());
   EXPECT_FALSE(final.highlightNode->ActiveSelf());
+  EXPECT_EQ(States(node), "locked ");
 
   Gain(500);
   EXPECT_TRUE(final.CanClaimed());
   EXPECT_TRUE(final.highlightNode->ActiveSelf());
   EXPECT_TRUE(node.highlightNode->ActiveSelf());
+  EXPECT_EQ(States(node), "claim ");
 
   const double coins = Coins();
   node.OnClaimClicked();
@@ -97,6 +99,7 @@ TEST_F(BattlePassCellsTest, TheFinalCellLightsWhileTheFinalRewardCanBeClaimedAnd
   EXPECT_EQ(Arena()->Level(), 5);
   EXPECT_EQ(Arena()->EXP(), 0);
   EXPECT_FALSE(node.highlightNode->ActiveSelf());
+  EXPECT_EQ(States(node), "locked ") << "until the points come again";
   EXPECT_FALSE(Shown(3).GetComponent<UIBattlePassFinalCell>()->highlightNode->ActiveSelf());
 }
 
