@@ -13,6 +13,7 @@ from driving import check  # noqa: E402
 drive, data = sys.argv[1], sys.argv[2]
 PAGE = "UI/Pages/SeasonPage/"
 CELLS = PAGE + "Pass/Cells/Content/"
+ROWS = PAGE + "Pass/Rows/Content/"
 SIZES = ("540x960", "412x960")
 
 
@@ -31,13 +32,20 @@ def centre(item):
     return x + w / 2, y + h / 2
 
 
-def cells(tree):
+def cells(tree, content=CELLS):
     """The level numbers of the cells on screen, top to bottom, and whether the final cell shows."""
     levels = [item for item in tree["objects"]
-              if item["path"].startswith(CELLS) and item["path"].endswith("/Badge/Level")]
+              if item["path"].startswith(content) and item["path"].endswith("/Badge/Level")]
     levels.sort(key=lambda item: -item["rect"][1])
-    final = any(item["path"].startswith(CELLS) and item["path"].endswith("/Title") for item in tree["objects"])
+    final = any(item["path"].startswith(content) and item["path"].endswith("/Title") for item in tree["objects"])
     return [int(item["text"]) for item in levels], final
+
+
+def first_below(tree, middle, content=CELLS):
+    """The level whose number is the first below the height `middle`: the level whose cell starts there."""
+    below = [item for item in tree["objects"] if item["path"].startswith(content)
+             and item["path"].endswith("/Badge/Level") and item["rect"][1] + item["rect"][3] <= middle]
+    return max(below, key=lambda item: item["rect"][1])["text"] if below else None
 
 
 def arena(session):
@@ -74,11 +82,12 @@ level, points, _ = arena(session)
 check((level, points) == (5, 50), f"700 points pass levels 2 to 4: {(level, points)}")
 check(text(flying, "PassButton/Face/Level") == "2", "while the tokens fly the button keeps the level from before")
 if shots:
-    session(f"shot {shots}/season_flight.png")
+    session(f"shot {shots}/season_flight_540x960.png")
 check(any(item["path"].startswith(PAGE + "TokenFlight/") for item in flying["objects"]), "the tokens fly")
 session("wait 8")
 landed = session("tree")
-check(text(landed, "PassButton/Face/Level") == "5", f"the button ran up to level 5: {text(landed, 'PassButton/Face/Level')}")
+check(text(landed, "PassButton/Face/Level") == "5",
+      f"the button ran up to level 5: {text(landed, 'PassButton/Face/Level')}")
 check(text(landed, "PassButton/Bar/Label") == "50 / 350", f"and to its points: {text(landed, 'PassButton/Bar/Label')}")
 
 # A second gain starts from the values the first reached.
@@ -107,11 +116,8 @@ for size in SIZES:
     view = find(tree, "Pass/Cells")[0]
     vx, vy = centre(view)
     top = view["rect"][1] + view["rect"][3]
-    # Level 5's cell starts at the middle of the view: its number is the first one below the middle.
-    below = [item for item in tree["objects"] if item["path"].startswith(CELLS)
-             and item["path"].endswith("/Badge/Level") and item["rect"][1] + item["rect"][3] <= vy]
-    first_below = max(below, key=lambda item: item["rect"][1])["text"] if below else None
-    check(first_below == "5", f"{size}: the list opens on level 5 at the middle of its view: {shown}, {first_below}")
+    # Level 5's cell starts at the middle of the view.
+    check(first_below(tree, vy) == "5", f"{size}: the list opens on level 5 at the middle of its view: {shown}")
     if size == SIZES[0]:
         # A claim on the level passed last, just above the middle; the list opens on level 5 again after it.
         bottom = view["rect"][1]
@@ -128,6 +134,16 @@ for size in SIZES:
         claimed = session("tree")
         check(any(item["path"].startswith(CELLS) and item["path"].endswith("/Free/Claimed/Label")
                   for item in claimed["objects"]), "the claimed level shows its tick")
+        # The panel's own list of the pass, shown in place of the cells, is focused on level 5 as well.
+        session("tap ShowRows")
+        session("wait 1")
+        rows = session("tree")
+        check(not cells(rows)[0], "the cells make way for the rows")
+        check(first_below(rows, vy, ROWS) == "5", f"the rows open on level 5: {cells(rows, ROWS)}")
+        check(any(item["path"].startswith(ROWS) and item["path"].endswith("/Free/Claimed/Label")
+                  for item in rows["objects"]), "the rows show the claim as well")
+        session("tap ShowCells")
+        session("wait 1")
     seen = set(shown)
     most = len(shown)
     final = False
