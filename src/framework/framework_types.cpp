@@ -14,6 +14,7 @@
 #include "framework/online/cloud/user/cloud_user_types.h"
 #include "framework/online/timers/timers_types.h"
 #include "framework/panels/collect/collect_types.h"
+#include "framework/panels/online_rewards/online_reward_panels_types.h"
 #include "framework/panels/rewards/reward_panels_types.h"
 #include "framework/panels/season/season_panels_types.h"
 #include "framework/panels/shop/shop_panels_types.h"
@@ -78,6 +79,7 @@ void RegisterFrameworkTypes() {
   RegisterPlayerTutorialTypes();
   RegisterCollectTypes();
   RegisterRewardPanelsTypes();
+  RegisterOnlineRewardPanelsTypes();
   RegisterShopPanelsTypes();
   RegisterOffersTypes();
   ads::RegisterAdsNetworksTypes();

@@ -3,6 +3,7 @@
 #include "app/gallery/gallery_ads.h"
 #include "app/gallery/gallery_controls.h"
 #include "app/gallery/gallery_counters.h"
+#include "app/gallery/gallery_online.h"
 #include "app/gallery/gallery_rewards.h"
 #include "app/gallery/gallery_season.h"
 #include "app/gallery/gallery_surfaces.h"
@@ -18,6 +19,7 @@ void RegisterGalleryTypes() {
   RegisterGalleryCountersTypes();
   RegisterGalleryRewardsTypes();
   RegisterGallerySeasonTypes();
+  RegisterGalleryOnlineTypes();
 }
 
 }  // namespace app

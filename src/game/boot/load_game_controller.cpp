@@ -8,6 +8,8 @@
 #include "game/boot/check_rating.h"
 #include "game/boot/check_user_data.h"
 #include "game/level/audio/check_application.h"
+#include "game/meta/shops/check_offer.h"
+#include "game/meta/shops/set_weekly_shop.h"
 #include "game/state/set_health_protect.h"
 
 namespace game {
@@ -23,6 +25,7 @@ void LoadGameController::OnStep() {
 void LoadGameController::CreateController() {
   engine::World& world = engine::World::Get();
   engine::SceneObject& controller = world.CreateObject(kControllerName);
+  controller.AddComponent<SetWeeklyShop>();
   controller.AddComponent<SetHealthProtect>();
   world.KeepAcrossLoads(controller);
 }
@@ -30,6 +33,7 @@ void LoadGameController::CreateController() {
 void LoadGameController::CreateChecking() {
   engine::World& world = engine::World::Get();
   engine::SceneObject& checking = world.CreateObject(kCheckingName);
+  checking.AddComponent<CheckOffer>();
   checking.AddComponent<CheckRating>();
   checking.AddComponent<CheckNewDate>();
   checking.AddComponent<CheckVip>();

@@ -31,6 +31,8 @@
 #include "game/level/audio/check_application.h"
 #include "game/meta/settings/internet_popup.h"
 #include "game/meta/settings/rating_popup.h"
+#include "game/meta/shops/check_offer.h"
+#include "game/meta/shops/set_weekly_shop.h"
 #include "game/state/set_health_protect.h"
 #include "game/state/state_fixture.h"
 #include "game/state/user_property.h"
@@ -94,8 +96,9 @@ TEST_F(GameBootTest, TheStepMakesBothKeptObjectsWithTheirComponentsInOrderAndCom
   SceneObject& controller = testing_support::Find("GameController");
   SceneObject& checking = testing_support::Find("GameChecking");
   EXPECT_EQ(engine::World::Get().FindObject("Boot"), nullptr);
-  EXPECT_TRUE(Carries<SetHealthProtect>(controller));
-  EXPECT_TRUE((Carries<CheckRating, CheckNewDate, CheckVip, CheckAds, CheckUserData, CheckApplication>(checking)));
+  EXPECT_TRUE((Carries<SetWeeklyShop, SetHealthProtect>(controller)));
+  EXPECT_TRUE(
+      (Carries<CheckOffer, CheckRating, CheckNewDate, CheckVip, CheckAds, CheckUserData, CheckApplication>(checking)));
 }
 
 struct WeekCase {

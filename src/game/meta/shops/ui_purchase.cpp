@@ -12,6 +12,7 @@
 #include "game/level/config/game_defines.h"
 #include "game/level/play/game_broker.h"
 #include "game/meta/shops/purchase_popup.h"
+#include "game/meta/shops/shop_in_week_handler.h"
 #include "game/state/grow_time_handler.h"
 #include "game/state/purchase_handler.h"
 #include "game/state/user_save_data.h"
@@ -26,17 +27,9 @@ GameBroker::Handler Listener(UIPurchase& purchase) {
   return GameBroker::Handler::Bind(purchase, &UIPurchase::OnPurchaseCompleted);
 }
 
-// The product id of the package definition with that id; "" when there is none.
-std::string ProductIdOf(int packageId) {
-  orvix::IAPPackageAsset* asset = orvix::IAPPackageAsset::Ins();
-  if (!asset) return "";
-  std::shared_ptr<orvix::IAPPackage> package = asset->Find(packageId);
-  return package ? package->ProductId() : "";
-}
-
 bool SoldInShop(const ShopConfig& shop, const std::string& productId) {
   return std::ranges::any_of(shop.shopElements, [&](const std::shared_ptr<ShopElement>& element) {
-    return element && element->packageId && ProductIdOf(*element->packageId) == productId;
+    return element && element->packageId && ShopInWeekHandler::GetProductId(*element->packageId) == productId;
   });
 }
 

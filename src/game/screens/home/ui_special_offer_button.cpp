@@ -1,5 +1,6 @@
 #include "game/screens/home/ui_special_offer_button.h"
 
+#include "game/meta/shops/special_offer_popup.h"
 #include "game/state/user_save_data.h"
 
 namespace game {
@@ -24,9 +25,7 @@ void UISpecialOfferButton::OnDisable() {
   if (button) button->onClick.RemoveOwner(this);
 }
 
-void UISpecialOfferButton::OnClick() {
-  // The special-offer popup opens here once it exists.
-}
+void UISpecialOfferButton::OnClick() { SpecialOfferPopup::Show(); }
 
 // The deadline is restarted to the next midnight when today's offer is bought, so the button stays hidden until
 // then. A day whose shop holds no package has no offer on sale: the offer shows the day's first package, and the

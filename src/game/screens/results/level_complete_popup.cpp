@@ -13,6 +13,8 @@
 #include "game/level/config/game_config.h"
 #include "game/level/config/game_defines.h"
 #include "game/level/play/game_broker.h"
+#include "game/meta/shops/check_offer.h"
+#include "game/meta/shops/special_offer_popup.h"
 #include "game/screens/home/ui_feature_unlock_noti.h"
 #include "game/screens/results/button_highlight.h"
 #include "game/screens/results/chest_popup.h"
@@ -297,8 +299,20 @@ void LevelCompletePopup::ContinueButtonBtnClick() {
 
 void LevelCompletePopup::HomeBtnClick() {
   if (!TakeAnswer()) return;
-  // A due special offer (its deadline passed, past the new-player levels, enough wins counted) opens first here
-  // once the offers exist, and the way home goes on when it hides.
+  // A due special offer (its deadline passed, past the new-player levels, enough wins counted) opens first, and the
+  // way home goes on when it hides.
+  GameConfig* config = GameConfig::Ins();
+  const int winsBetweenOffers = config ? config->showSpecialOfferCount : 0;
+  if (CheckOffer::OfferDue() && UserProperty::SpecialOfferCount().AsInt() >= winsBetweenOffers) {
+    if (SpecialOfferPopup* offer = SpecialOfferPopup::Show()) {
+      engine::Handle<LevelCompletePopup> self(this);
+      offer->onHide = [self] {
+        if (LevelCompletePopup* popup = self.Get()) popup->BackToHome();
+      };
+      UserProperty::SetSpecialOfferCount(orvix::StatValue(0));
+      return;
+    }
+  }
   BackToHome();
 }
 

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "game/level/config/daily_puzzle_define.h"
+#include "game/level/config/game_config.h"
+#include "game/level/config/meta_records.h"
+#include "game/meta/shops/special_offer_popup.h"
 #include "game/screens/home/ui_lucky_box_button.h"
 #include "game/screens/results/chest_popup.h"
 #include "game/screens/results/level_play_popup.h"
 #include "game/screens/results/show_reward_popup.h"
 #include "game/state/currency_facade.h"
 #include "game/state/user_property.h"
+#include "game/state/user_save_data.h"
 #include "results_fixture.h"
 
 namespace game {
@@ -146,6 +150,39 @@ TEST_F(LevelCompletePopupTest, BelowTheTargetTheFortuneBarOnlyMovesAndDailyPuzzl
     Seconds(1);
   }
   DailyPuzzleDefine::SetDPMode(false);
+}
+
+// Home goes through the day's offer once enough wins have passed since the last one; a day without a package to
+// offer goes straight home.
+TEST_F(LevelCompletePopupTest, HomeOpensTheDueSpecialOfferFirstAndGoesOnWhenItCloses) {
+  GameConfig::Ins()->showSpecialOfferCount = 2;
+  struct Case {
+    int wins;
+    bool withShop;
+    bool offer;
+  };
+  for (const Case& c : {Case{1, true, false}, Case{2, false, false}, Case{2, true, true}}) {
+    SCOPED_TRACE(testing::Message() << c.wins << " " << c.withShop);
+    Save().nextLevelChest = 50;
+    Save().todayShop = nullptr;
+    if (c.withShop) {
+      Save().todayShop = std::make_shared<ShopConfig>();
+      Save().todayShop->shopElements.push_back(std::make_shared<ShopElement>());
+      Save().todayShop->shopElements.back()->packageId = orvix::IAPPackageId::From(5101);
+    }
+    LevelCompletePopup& popup = Won(12, 0, 1);
+    UserProperty::SetSpecialOfferCount(c.wins);
+    Seconds(8);
+    popup.HomeBtnClick();
+    Seconds(1);
+    EXPECT_EQ(Open<SpecialOfferPopup>(), c.offer ? 1 : 0);
+    EXPECT_EQ(Open<LevelCompletePopup>(), c.offer ? 1 : 0) << "the way home waits for the offer";
+    EXPECT_EQ(UserProperty::SpecialOfferCount().AsInt(), c.offer ? 0 : c.wins);
+    if (SpecialOfferPopup* offer = SpecialOfferPopup::ins()) offer->Hide();
+    Seconds(1);
+    EXPECT_EQ(Open<LevelCompletePopup>(), 0);
+    Seconds(3);
+  }
 }
 
 }  // namespace

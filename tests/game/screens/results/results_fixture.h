@@ -52,7 +52,8 @@ class ResultsTest : public state_test::StateTest {
           {"name": "LevelComplete", "template": "results/level_complete"},
           {"name": "Chest", "template": "results/chest"},
           {"name": "ShowReward", "template": "results/show_reward"},
-          {"name": "ShopLife", "template": "shops/shop_life"}]}]},
+          {"name": "ShopLife", "template": "shops/shop_life"},
+          {"name": "SpecialOffer", "template": "shops/special_offer"}]}]},
       {"name": "Collector", "components": [{"type": "UserdataUpdateHandler"}]}]})");
   }
 
