@@ -93,8 +93,10 @@ TEST_F(HomeSceneTest, HomeHoldsTheLevelLivesChestsAndFortuneWidgetsWhereAPlayerM
   }
   EXPECT_NE(On<UILevelChest>("Pages/Contents/HOME/LevelChest"), nullptr);
   EXPECT_NE(On<UIStarChest>("Pages/Contents/HOME/StarChest"), nullptr);
-  EXPECT_NE(On<UIFortuneTime>("TopBar/Fortune/Time"), nullptr);
-  EXPECT_NE(On<UIShowPopup>("TopBar/Fortune"), nullptr);
+  EXPECT_NE(On<UIFortuneTime>("Pages/Contents/HOME/RightColumn/Fortune/Time"), nullptr);
+  EXPECT_NE(On<UIShowPopup>("Pages/Contents/HOME/RightColumn/Fortune"), nullptr);
+  EXPECT_EQ(testing_support::Find("UI/MainView").GetComponentsInChildren<UIFortuneTime>(true).size(), 1u)
+      << "one fortune count-down at home";
   EXPECT_EQ(engine::World::Get().FindComponents<UIPurchase>(true).size(), 1u) << "one purchase screen for the scene";
 }
 
@@ -203,9 +205,11 @@ TEST_F(HomeSceneTest, TheViewMakesRoomForTheBanner) {
   EXPECT_NE(testing_support::Find("UI/MainView/BannerRoom/Backdrop").GetComponent<UIAdsBanner>(), nullptr);
 }
 
-TEST_F(HomeSceneTest, TheFortuneButtonBesideTheTimerOpensTheFortunePath) {
+TEST_F(HomeSceneTest, TheFortuneButtonWithItsTimerOpensTheFortunePath) {
   Frame();
-  testing_support::Find(std::string(kHome) + "TopBar/Fortune/Button").GetComponent<engine::Button>()->Click();
+  testing_support::Find(std::string(kHome) + "Pages/Contents/HOME/RightColumn/Fortune")
+      .GetComponent<engine::Button>()
+      ->Click();
   Frame(40);
   int open = 0;
   for (FortunePathPopup* popup : engine::World::Get().FindComponents<FortunePathPopup>(true)) {
