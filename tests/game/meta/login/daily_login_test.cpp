@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/animation/animator.h"
 #include "engine/canvas/button.h"
@@ -32,7 +33,9 @@ class DailyLoginTest : public meta_test::MetaTest {
     MetaTest::SetUp();
     WriteQuests();
     engine::Localization::Get().Load();
-    testing_support::AddGameSounds();
+    engine::SoundDatabase sfx;
+    for (const char* name : {"popup_open", "resource_reward"}) sfx.Add(name, {.clips = {audio_test::MakeClip(0.1)}});
+    engine::Audio().AddDatabase("Sfx", std::move(sfx));
     WriteContent("scenes/login_ui.json", R"({"objects": [
       {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas", "referenceResolution": [750, 1334]},
         {"type": "PopupRegistry", "popups": [{"name": "DailyLogin", "template": "login/daily_login"}]}],
