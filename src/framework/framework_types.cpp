@@ -15,6 +15,7 @@
 #include "framework/online/timers/timers_types.h"
 #include "framework/panels/collect/collect_types.h"
 #include "framework/panels/online_rewards/online_reward_panels_types.h"
+#include "framework/panels/quests/quest_panels_types.h"
 #include "framework/panels/rewards/reward_panels_types.h"
 #include "framework/panels/season/season_panels_types.h"
 #include "framework/panels/shop/shop_panels_types.h"
@@ -81,6 +82,7 @@ void RegisterFrameworkTypes() {
   RegisterRewardPanelsTypes();
   RegisterOnlineRewardPanelsTypes();
   RegisterShopPanelsTypes();
+  RegisterQuestPanelsTypes();
   RegisterOffersTypes();
   ads::RegisterAdsNetworksTypes();
   ads::RegisterAppLovinTypes();

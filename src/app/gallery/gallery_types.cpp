@@ -4,6 +4,7 @@
 #include "app/gallery/gallery_controls.h"
 #include "app/gallery/gallery_counters.h"
 #include "app/gallery/gallery_online.h"
+#include "app/gallery/gallery_quests.h"
 #include "app/gallery/gallery_rewards.h"
 #include "app/gallery/gallery_season.h"
 #include "app/gallery/gallery_surfaces.h"
@@ -20,6 +21,7 @@ void RegisterGalleryTypes() {
   RegisterGalleryRewardsTypes();
   RegisterGallerySeasonTypes();
   RegisterGalleryOnlineTypes();
+  RegisterGalleryQuestsTypes();
 }
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include "game/level/config/daily_puzzle_define.h"
 #include "game/meta/fortune/fortune_path_popup.h"
+#include "game/meta/login/daily_login_popup.h"
 #include "game/meta/settings/invite_friends_popup.h"
 #include "game/meta/settings/language_select_popup.h"
 #include "game/meta/shops/no_ads_popup.h"
@@ -31,9 +32,7 @@ void PopupButtonRow::ShowLeaderboardInfo() {
 
 void PopupButtonRow::ShowNoAds(bool isShowPurchaseNode) { NoAdsPopup::Show(isShowPurchaseNode); }
 
-void PopupButtonRow::ShowDailyLogin() {
-  // The daily login popup opens here once the daily login exists.
-}
+void PopupButtonRow::ShowDailyLogin() { DailyLoginPopup::Show(); }
 
 void UIShowPopup::Reflect(engine::TypeInfo<UIShowPopup>& type) {
   type.Base<PopupButtonRow>()

@@ -15,6 +15,8 @@
 #include "engine/surfaces/popup.h"
 #include "engine/surfaces/popups.h"
 #include "engine/surfaces/view.h"
+#include "framework/data/actions/action_definition.h"
+#include "framework/player/quests/user_quest.h"
 #include "framework/player/tutorial/user_tutorial.h"
 #include "framework/startup/global_config.h"
 #include "framework/startup/profile_config.h"
@@ -31,6 +33,8 @@
 #include "game/level/tutorial/tutorial_button_hand.h"
 #include "game/meta/fortune/fortune_path_popup.h"
 #include "game/meta/fortune/ui_fortune_time.h"
+#include "game/meta/login/daily_login_popup.h"
+#include "game/meta/login/ui_daily_login_status.h"
 #include "game/meta/settings/popup_button_row.h"
 #include "game/meta/settings/rating_popup.h"
 #include "game/meta/settings/setting_popup.h"
@@ -93,8 +97,10 @@ TEST_F(HomeSceneTest, HomeHoldsTheLevelLivesChestsAndFortuneWidgetsWhereAPlayerM
   }
   EXPECT_NE(On<UILevelChest>("Pages/Contents/HOME/LevelChest"), nullptr);
   EXPECT_NE(On<UIStarChest>("Pages/Contents/HOME/StarChest"), nullptr);
-  EXPECT_NE(On<UIFortuneTime>("TopBar/Fortune/Time"), nullptr);
-  EXPECT_NE(On<UIShowPopup>("TopBar/Fortune"), nullptr);
+  EXPECT_NE(On<UIFortuneTime>("Pages/Contents/HOME/RightColumn/Fortune/Time"), nullptr);
+  EXPECT_NE(On<UIShowPopup>("Pages/Contents/HOME/RightColumn/Fortune"), nullptr);
+  EXPECT_EQ(testing_support::Find("UI/MainView").GetComponentsInChildren<UIFortuneTime>(true).size(), 1u)
+      << "one fortune count-down at home";
   EXPECT_EQ(engine::World::Get().FindComponents<UIPurchase>(true).size(), 1u) << "one purchase screen for the scene";
 }
 
@@ -203,12 +209,32 @@ TEST_F(HomeSceneTest, TheViewMakesRoomForTheBanner) {
   EXPECT_NE(testing_support::Find("UI/MainView/BannerRoom/Backdrop").GetComponent<UIAdsBanner>(), nullptr);
 }
 
-TEST_F(HomeSceneTest, TheFortuneButtonBesideTheTimerOpensTheFortunePath) {
+TEST_F(HomeSceneTest, TheFortuneButtonWithItsTimerOpensTheFortunePath) {
   Frame();
-  testing_support::Find(std::string(kHome) + "TopBar/Fortune/Button").GetComponent<engine::Button>()->Click();
+  testing_support::Find(std::string(kHome) + "Pages/Contents/HOME/RightColumn/Fortune")
+      .GetComponent<engine::Button>()
+      ->Click();
   Frame(40);
   int open = 0;
   for (FortunePathPopup* popup : engine::World::Get().FindComponents<FortunePathPopup>(true)) {
+    open += popup->Owner().GetComponent<engine::Popup>()->IsVisible() ? 1 : 0;
+  }
+  EXPECT_EQ(open, 1);
+}
+
+TEST_F(HomeSceneTest, TheDailyLoginButtonMarksAWaitingDayAndOpensTheWeek) {
+  const std::string button = std::string(kHome) + "Pages/Contents/HOME/LeftColumn/DailyLogin";
+  ASSERT_NE(On<UIDailyLoginStatus>("Pages/Contents/HOME/LeftColumn/DailyLogin"), nullptr);
+  testing_support::Find("UI/MainView").SetActive(true);
+  Frame();
+  EXPECT_FALSE(testing_support::Find(button + "/Face/Claim").ActiveSelf()) << "no day has come yet";
+  orvix::UserQuest::DoAction(orvix::ActionDefinition::LoginDayAction(), 1);
+  EXPECT_TRUE(testing_support::Find(button + "/Face/Claim").ActiveSelf());
+  EXPECT_FALSE(testing_support::Find(button + "/Face/Time").ActiveSelf());
+  testing_support::Find(button + "/Face").GetComponent<engine::Button>()->Click();
+  Frame(40);
+  int open = 0;
+  for (DailyLoginPopup* popup : engine::World::Get().FindComponents<DailyLoginPopup>(true)) {
     open += popup->Owner().GetComponent<engine::Popup>()->IsVisible() ? 1 : 0;
   }
   EXPECT_EQ(open, 1);
