@@ -14,6 +14,7 @@
 #include "framework/online/cloud/user/cloud_user_types.h"
 #include "framework/online/timers/timers_types.h"
 #include "framework/panels/collect/collect_types.h"
+#include "framework/panels/gacha/gacha_panels_types.h"
 #include "framework/panels/rewards/reward_panels_types.h"
 #include "framework/panels/shop/shop_panels_types.h"
 #include "framework/player/achievements/achievements_types.h"
@@ -77,6 +78,7 @@ void RegisterFrameworkTypes() {
   RegisterCollectTypes();
   RegisterRewardPanelsTypes();
   RegisterShopPanelsTypes();
+  RegisterGachaPanelsTypes();
   RegisterOffersTypes();
   ads::RegisterAdsNetworksTypes();
   ads::RegisterAppLovinTypes();

@@ -10,6 +10,7 @@
 #include "game/level/play/play_types.h"
 #include "game/level/tutorial/tutorial_types.h"
 #include "game/meta/fortune/fortune_types.h"
+#include "game/meta/lucky/lucky_types.h"
 #include "game/meta/profile/profile_types.h"
 #include "game/meta/settings/settings_types.h"
 #include "game/meta/shops/shops_types.h"
@@ -46,6 +47,7 @@ void RegisterGameTypes() {
   RegisterResultsTypes();
   RegisterChestBarTypes();
   RegisterFortuneTypes();
+  RegisterLuckyTypes();
   RegisterProfileTypes();
   RegisterSettingsTypes();
   RegisterShopsTypes();

@@ -3,6 +3,7 @@
 #include "app/gallery/gallery_ads.h"
 #include "app/gallery/gallery_controls.h"
 #include "app/gallery/gallery_counters.h"
+#include "app/gallery/gallery_gacha.h"
 #include "app/gallery/gallery_rewards.h"
 #include "app/gallery/gallery_surfaces.h"
 #include "app/gallery/gallery_tutorial.h"
@@ -16,6 +17,7 @@ void RegisterGalleryTypes() {
   RegisterGalleryControlsTypes();
   RegisterGalleryCountersTypes();
   RegisterGalleryRewardsTypes();
+  RegisterGalleryGachaTypes();
 }
 
 }  // namespace app

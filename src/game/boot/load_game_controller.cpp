@@ -8,6 +8,7 @@
 #include "game/boot/check_rating.h"
 #include "game/boot/check_user_data.h"
 #include "game/level/audio/check_application.h"
+#include "game/meta/lucky/check_lucky_box.h"
 #include "game/state/set_health_protect.h"
 
 namespace game {
@@ -35,6 +36,7 @@ void LoadGameController::CreateChecking() {
   checking.AddComponent<CheckVip>();
   checking.AddComponent<CheckAds>();
   checking.AddComponent<CheckUserData>();
+  checking.AddComponent<CheckLuckyBox>();
   checking.AddComponent<CheckApplication>();
   world.KeepAcrossLoads(checking);
 }
