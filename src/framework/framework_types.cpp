@@ -16,6 +16,7 @@
 #include "framework/panels/collect/collect_types.h"
 #include "framework/panels/online_rewards/online_reward_panels_types.h"
 #include "framework/panels/quests/quest_panels_types.h"
+#include "framework/panels/gacha/gacha_panels_types.h"
 #include "framework/panels/rewards/reward_panels_types.h"
 #include "framework/panels/season/season_panels_types.h"
 #include "framework/panels/shop/shop_panels_types.h"
@@ -83,6 +84,7 @@ void RegisterFrameworkTypes() {
   RegisterOnlineRewardPanelsTypes();
   RegisterShopPanelsTypes();
   RegisterQuestPanelsTypes();
+  RegisterGachaPanelsTypes();
   RegisterOffersTypes();
   ads::RegisterAdsNetworksTypes();
   ads::RegisterAppLovinTypes();

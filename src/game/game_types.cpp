@@ -11,6 +11,7 @@
 #include "game/level/tutorial/tutorial_types.h"
 #include "game/meta/fortune/fortune_types.h"
 #include "game/meta/login/login_types.h"
+#include "game/meta/lucky/lucky_types.h"
 #include "game/meta/profile/profile_types.h"
 #include "game/meta/settings/settings_types.h"
 #include "game/meta/shops/shops_types.h"
@@ -48,6 +49,7 @@ void RegisterGameTypes() {
   RegisterChestBarTypes();
   RegisterFortuneTypes();
   RegisterLoginTypes();
+  RegisterLuckyTypes();
   RegisterProfileTypes();
   RegisterSettingsTypes();
   RegisterShopsTypes();

@@ -5,6 +5,7 @@
 #include "app/gallery/gallery_counters.h"
 #include "app/gallery/gallery_online.h"
 #include "app/gallery/gallery_quests.h"
+#include "app/gallery/gallery_gacha.h"
 #include "app/gallery/gallery_rewards.h"
 #include "app/gallery/gallery_season.h"
 #include "app/gallery/gallery_surfaces.h"
@@ -22,6 +23,7 @@ void RegisterGalleryTypes() {
   RegisterGallerySeasonTypes();
   RegisterGalleryOnlineTypes();
   RegisterGalleryQuestsTypes();
+  RegisterGalleryGachaTypes();
 }
 
 }  // namespace app

@@ -10,6 +10,7 @@
 #include "game/level/audio/check_application.h"
 #include "game/meta/shops/check_offer.h"
 #include "game/meta/shops/set_weekly_shop.h"
+#include "game/meta/lucky/check_lucky_box.h"
 #include "game/state/set_health_protect.h"
 
 namespace game {
@@ -33,6 +34,7 @@ void LoadGameController::CreateController() {
 void LoadGameController::CreateChecking() {
   engine::World& world = engine::World::Get();
   engine::SceneObject& checking = world.CreateObject(kCheckingName);
+  checking.AddComponent<CheckLuckyBox>();
   checking.AddComponent<CheckOffer>();
   checking.AddComponent<CheckRating>();
   checking.AddComponent<CheckNewDate>();

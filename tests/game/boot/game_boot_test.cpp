@@ -29,6 +29,7 @@
 #include "game/boot/load_game_controller.h"
 #include "game/game_test.h"
 #include "game/level/audio/check_application.h"
+#include "game/meta/lucky/check_lucky_box.h"
 #include "game/meta/settings/internet_popup.h"
 #include "game/meta/settings/rating_popup.h"
 #include "game/meta/shops/check_offer.h"
@@ -97,8 +98,8 @@ TEST_F(GameBootTest, TheStepMakesBothKeptObjectsWithTheirComponentsInOrderAndCom
   SceneObject& checking = testing_support::Find("GameChecking");
   EXPECT_EQ(engine::World::Get().FindObject("Boot"), nullptr);
   EXPECT_TRUE((Carries<SetWeeklyShop, SetHealthProtect>(controller)));
-  EXPECT_TRUE(
-      (Carries<CheckOffer, CheckRating, CheckNewDate, CheckVip, CheckAds, CheckUserData, CheckApplication>(checking)));
+  EXPECT_TRUE((Carries<CheckLuckyBox, CheckOffer, CheckRating, CheckNewDate, CheckVip, CheckAds, CheckUserData,
+                       CheckApplication>(checking)));
 }
 
 struct WeekCase {

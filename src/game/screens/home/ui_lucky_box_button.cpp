@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "framework/player/gatcha/user_gatcha.h"
+#include "game/meta/lucky/lucky_box_popup.h"
 
 namespace game {
 namespace {
@@ -41,7 +42,7 @@ void UILuckyBoxButton::OnDisable() {
 
 void UILuckyBoxButton::ButtonHandler() {
   UIBaseFeatureButton::ButtonHandler();
-  // The lucky-box popup opens here, outside the queue, once it exists.
+  LuckyBoxPopup::Show();
 }
 
 void UILuckyBoxButton::UpdateStatus(orvix::BaseUserData&) {

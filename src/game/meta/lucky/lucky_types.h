@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// The lucky box's classes.
+void RegisterLuckyTypes();
+
+}  // namespace game
