@@ -76,8 +76,9 @@ def at_home(play):
         if found:
             play("wait 1")
             return
-        if shown(play, "Rating/Panel/Close"):
-            play("tap Rating/Panel/Close")
+        for close in ("Rating/Panel/Close", "SpecialOffer/Panel/Close"):
+            if shown(play, close):
+                play(f"tap {close}")
         play("wait 0.5")
     check(False, "home shows the lucky box button")
 
