@@ -8,7 +8,7 @@
 #include "authoring/level_tables.h"
 #include "authoring/sprite_steps.h"
 #include "authoring/template_files.h"
-#include "content/atlases/temp_folder.h"
+#include "tools/content/atlases/temp_folder.h"
 
 namespace authoring {
 namespace {

@@ -70,7 +70,7 @@ TEST_F(CheatsSceneTest, WithoutCheatsNoCheatObjectStaysActiveAndNoKeyActs) {
   const double coins = Coin::Value();
   for (char key : {'t', 'c', 'w', 'e'}) Press(key);
   EXPECT_EQ(engine::time::Scale(), 1);
-  EXPECT_FALSE(Panel().ActiveSelf());
+  EXPECT_FALSE(Panel().ActiveInHierarchy());
   EXPECT_EQ(Coin::Value(), coins);
 }
 
