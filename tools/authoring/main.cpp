@@ -24,7 +24,7 @@ struct Arguments {
   std::vector<std::string> templates;
   std::string folder;
   float seconds = 0.5f;
-  std::string size = "540x540";
+  std::string size = "540x720";
   std::string atlas;
   int index = 0;
   std::string direction;
@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
   pictures->add_option("folder", args.folder, "The picture folder")->required();
   templates(pictures);
   pictures->add_option("--seconds", args.seconds, "Game time each template shows before its picture (0.5)");
-  pictures->add_option("--size", args.size, "Picture size WIDTHxHEIGHT (540x540)");
+  pictures->add_option("--size", args.size, "Picture size WIDTHxHEIGHT (540x720)");
   CLI::App* sprite = cli.add_subcommand("sprite", "The next or previous sprite of an atlas, wrapping at both ends");
   sprite->add_option("atlas", args.atlas, "The atlas, as tiles")->required();
   sprite->add_option("index", args.index, "The sprite's index now")->required();

@@ -2,19 +2,27 @@
 
 #include <cstdio>
 
-#include "app/command_line.h"
-#include "app/game_setup.h"
 #include "authoring/template_files.h"
+#include "engine/assets/asset_loaders.h"
 #include "engine/assets/bitmap.h"
+#include "engine/assets/content_files.h"
+#include "engine/assets/content_roots.h"
+#include "engine/device/data_directory.h"
+#include "engine/device/program_folder.h"
 #include "engine/device/window.h"
+#include "engine/locale/localization.h"
+#include "engine/runtime/engine_types.h"
 #include "engine/runtime/frame.h"
 #include "engine/runtime/frame_drawer.h"
 #include "engine/runtime/screen_area.h"
+#include "engine/runtime/shared_content.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/scene_render/scene_camera.h"
 #include "engine/scene_render/scene_light.h"
+#include "framework/framework_types.h"
+#include "game/game_types.h"
 
 namespace authoring {
 namespace {
@@ -58,10 +66,15 @@ class Camera {
 
 int TakePictures(const std::filesystem::path& content, const std::filesystem::path& folder,
                  const std::vector<std::string>& templates, float seconds, glm::ivec2 size) {
-  app::LaunchOptions options;
-  options.contentOverlays = {content.string()};
-  options.dataDir = (std::filesystem::temp_directory_path() / "tilebasket-pictures").string();
-  if (!app::SetUpGame(options, app::Sound::Silent)) return 1;
+  // The game's classes and shared content over the content folder, with no scene and no player of its own.
+  engine::SetDataDirectory(std::filesystem::temp_directory_path() / "tilebasket-pictures");
+  engine::content::SetRoots(engine::content::StandardRoots(engine::ProgramFolder(), {content}));
+  engine::assets::RegisterStandardLoaders();
+  engine::RegisterEngineTypes();
+  orvix::RegisterFrameworkTypes();
+  game::RegisterGameTypes();
+  engine::Localization::Get().Load();
+  engine::LoadSharedContent();
   std::filesystem::create_directories(folder);
   int failures = 0;
   {
@@ -85,7 +98,7 @@ int TakePictures(const std::filesystem::path& content, const std::filesystem::pa
     }
   }
   std::printf("Done Take Picture\n");
-  app::ShutDownGame();
+  engine::frame::ResetProcessState();
   return failures ? 1 : 0;
 }
 
