@@ -132,6 +132,7 @@ TEST_F(CheatsSceneTest, ThePanelsButtonsGiveAndSetWhatTheySay) {
   EXPECT_EQ(testing_support::Find(std::string(kBody) + "SetCoins/Label").GetComponent<engine::Text>()->GetText(),
             "Set - Coin");
 
+  ASSERT_TRUE(Panel().GetComponent<CheatPanel>()->levelPlayButton) << "the jump shows the new level on home's button";
   Type("LevelInput", "42");
   Tap("GoToLevel");
   EXPECT_EQ(UserProperty::Level().AsInt(), 42);
