@@ -1,5 +1,6 @@
 #include "app/window_input.h"
 
+#include <cctype>
 #include <optional>
 
 #include "engine/audio/audio_system.h"
@@ -73,6 +74,10 @@ void WindowInput::Handle(const engine::DeviceEvent& event) {
     case DeviceEventType::TextInput: input.TypeText(event.text); break;
     case DeviceEventType::KeyDown:
       if (std::optional<EditKey> key = EditKeyOf(event.key)) input.PressKey(*key);
+      if (event.key == Key::Character && event.character < 128 && std::isalpha(static_cast<int>(event.character)) &&
+          !event.repeat) {
+        input.PressShortcut(static_cast<char>(event.character));
+      }
       break;
     case DeviceEventType::KeyUp: break;
   }

@@ -40,6 +40,7 @@
 #include "framework/tutorial/instruction/instruction_types.h"
 #include "framework/tutorial/tutorial_types.h"
 #include "framework/ui/badges/badges_types.h"
+#include "framework/ui/cheats/cheats_types.h"
 #include "framework/ui/controls/controls_types.h"
 #include "framework/ui/countdown/countdown_types.h"
 #include "framework/ui/features/features_types.h"
@@ -97,6 +98,7 @@ void RegisterFrameworkTypes() {
   RegisterUIQuestsTypes();
   RegisterUIFeaturesTypes();
   RegisterUIBadgesTypes();
+  RegisterUICheatsTypes();
   RegisterTutorialTypes();
   RegisterControlsTypes();
   RegisterInstructionTypes();

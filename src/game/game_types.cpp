@@ -3,6 +3,7 @@
 #include "game/ads/ads_types.h"
 #include "game/boot/boot_types.h"
 #include "game/level/audio/audio_types.h"
+#include "game/level/cheats/cheats_types.h"
 #include "game/level/collect/collect_types.h"
 #include "game/level/config/config_types.h"
 #include "game/level/effects/effects_types.h"
@@ -31,6 +32,7 @@ void RegisterGameTypes() {
   RegisterAdsTypes();
   RegisterBootTypes();
   RegisterAudioTypes();
+  RegisterCheatsTypes();
   RegisterCollectTypes();
   RegisterConfigTypes();
   RegisterEffectsTypes();

@@ -83,6 +83,7 @@ class Driver {
   Answer Release(const Arguments& arguments);
   Answer Type(const Arguments& arguments);
   Answer Key(const Arguments& arguments);
+  Answer Shortcut(const Arguments& arguments);
   Answer Tree(const Arguments& arguments);
   Answer Clock(const Arguments& arguments);
   // Sends a named UI event, as a screen would ("GoToMain" opens the home view).

@@ -1,5 +1,7 @@
 #include "engine/canvas/canvas_input.h"
 
+#include <cctype>
+
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_handlers.h"
 #include "engine/canvas/canvas_hit_test.h"
@@ -33,6 +35,14 @@ void CanvasInput::TypeText(std::string text) { keyboard_.emplace_back(std::move(
 
 void CanvasInput::PressKey(EditKey key) { keyboard_.emplace_back(key); }
 
+void CanvasInput::PressShortcut(char letter) {
+  shortcutQueue_.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(letter))));
+}
+
+bool CanvasInput::ShortcutPressed(char letter) const {
+  return shortcuts_.find(static_cast<char>(std::tolower(static_cast<unsigned char>(letter)))) != std::string::npos;
+}
+
 int CanvasInput::FingerCount() const { return (down_ || !touches_.empty() ? 1 : 0) + extraFingers_; }
 
 bool CanvasInput::IsPointerOverCanvas() const { return hasPosition_ && IsOverCanvas(position_); }
@@ -40,6 +50,8 @@ bool CanvasInput::IsPointerOverCanvas() const { return hasPosition_ && IsOverCan
 bool CanvasInput::IsOverCanvas(glm::vec2 screenPoint) const { return HitTest(screenPoint) != nullptr; }
 
 SceneObject* CanvasInput::HitTest(glm::vec2 screenPoint) const { return CanvasHitTest(screenPoint); }
+
+SceneObject* CanvasInput::Focused() const { return focused_.Get(); }
 
 void CanvasInput::SetFocus(SceneObject* object) {
   SceneObject* old = focused_.Get();
@@ -68,6 +80,9 @@ void CanvasInput::Process() {
   }
   if (transition == Transition::Ended || transition == Transition::Cancelled) down_ = false;
   RouteScrolls();
+  // A letter typed into a field is no shortcut.
+  shortcuts_ = WantsTextInput() ? std::string() : shortcutQueue_;
+  shortcutQueue_.clear();
   RouteKeyboard();
 }
 

@@ -36,6 +36,8 @@ class CanvasInput {
   void SetExtraFingers(int count) { extraFingers_ = count; }
   void TypeText(std::string text);
   void PressKey(EditKey key);
+  // A letter key pressed as a shortcut, outside typing; lower case.
+  void PressShortcut(char letter);
 
   // Once a frame, before the updates.
   void Process();
@@ -43,6 +45,8 @@ class CanvasInput {
   // This frame's first finger: none, or one touch.
   const std::vector<Touch>& Touches() const { return touches_; }
   int FingerCount() const;
+  // Whether the letter key was pressed this frame while nothing took typing; any letter case.
+  bool ShortcutPressed(char letter) const;
   bool IsPointerDown() const { return down_; }
   glm::vec2 PointerPosition() const { return position_; }
   // Whether the pointer's last position is over something on a canvas that takes taps, which 3D picking then
@@ -52,7 +56,7 @@ class CanvasInput {
   SceneObject* HitTest(glm::vec2 screenPoint) const;
 
   // The object with the keyboard focus; a press elsewhere takes it away.
-  SceneObject* Focused() const { return focused_.Get(); }
+  SceneObject* Focused() const;
   void SetFocus(SceneObject* object);
   // Whether the focused object takes typing, so that the device layer shows a keyboard.
   bool WantsTextInput() const;
@@ -83,6 +87,8 @@ class CanvasInput {
   std::deque<RawEvent> queue_;
   std::vector<glm::vec2> scrolls_;
   std::vector<std::variant<std::string, EditKey>> keyboard_;
+  std::string shortcutQueue_;
+  std::string shortcuts_;
   std::vector<Touch> touches_;
   glm::vec2 position_{0, 0};
   bool hasPosition_ = false;

@@ -1,17 +1,8 @@
 #include "game/screens/home/ui_cheat_button.h"
 
-#include "framework/startup/global_config.h"
+#include "game/level/cheats/cheats_enabled.h"
 
 namespace game {
-
-namespace {
-
-bool CheatEnabled() {
-  const orvix::GlobalConfig* config = orvix::GlobalConfig::Ins();
-  return config && config->CheatEnabled();
-}
-
-}  // namespace
 
 void UICheatButton::Reflect(engine::TypeInfo<UICheatButton>& type) {
   type.Base<engine::Component>()
@@ -25,7 +16,7 @@ void UICheatButton::OnCreate() {
 }
 
 void UICheatButton::Start() {
-  if (!CheatEnabled()) {
+  if (!CheatsEnabled()) {
     Owner().Destroy();
     return;
   }

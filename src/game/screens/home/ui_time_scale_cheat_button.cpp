@@ -1,7 +1,7 @@
 #include "game/screens/home/ui_time_scale_cheat_button.h"
 
 #include "engine/core/time.h"
-#include "framework/startup/global_config.h"
+#include "game/level/cheats/cheats_enabled.h"
 
 namespace game {
 
@@ -14,8 +14,7 @@ void UITimeScaleCheatButton::Reflect(engine::TypeInfo<UITimeScaleCheatButton>& t
 
 void UITimeScaleCheatButton::OnCreate() {
   if (!button) button = GetComponent<engine::Button>();
-  const orvix::GlobalConfig* config = orvix::GlobalConfig::Ins();
-  const bool cheats = config && config->CheatEnabled();
+  const bool cheats = CheatsEnabled();
   Owner().SetActive(cheats);
   if (cheats && button) button->onClick.Add([this] { Toggle(); }, this);
 }

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace orvix {
+
+// Registers the developer buttons with the reflection.
+void RegisterUICheatsTypes();
+
+}  // namespace orvix
