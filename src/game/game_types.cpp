@@ -11,6 +11,7 @@
 #include "game/level/tutorial/tutorial_types.h"
 #include "game/meta/fortune/fortune_types.h"
 #include "game/meta/profile/profile_types.h"
+#include "game/meta/race/race_types.h"
 #include "game/meta/settings/settings_types.h"
 #include "game/meta/shops/shops_types.h"
 #include "game/meta/tiles/tiles_types.h"
@@ -47,6 +48,7 @@ void RegisterGameTypes() {
   RegisterChestBarTypes();
   RegisterFortuneTypes();
   RegisterProfileTypes();
+  RegisterRaceTypes();
   RegisterSettingsTypes();
   RegisterShopsTypes();
   RegisterTilesTypes();
