@@ -14,6 +14,7 @@
 #include "game/meta/login/login_types.h"
 #include "game/meta/lucky/lucky_types.h"
 #include "game/meta/profile/profile_types.h"
+#include "game/meta/race/race_types.h"
 #include "game/meta/settings/settings_types.h"
 #include "game/meta/shops/shops_types.h"
 #include "game/meta/tiles/tiles_types.h"
@@ -53,6 +54,7 @@ void RegisterGameTypes() {
   RegisterLoginTypes();
   RegisterLuckyTypes();
   RegisterProfileTypes();
+  RegisterRaceTypes();
   RegisterSettingsTypes();
   RegisterShopsTypes();
   RegisterTilesTypes();

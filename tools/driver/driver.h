@@ -101,6 +101,8 @@ class Driver {
   Answer Tiles(const Arguments& arguments);
   Answer Tray(const Arguments& arguments);
   Answer Game(const Arguments& arguments);
+  // Opens the car race, which players are never offered, or sets the player's car's points.
+  Answer Race(const Arguments& arguments);
   Answer Advance(const Arguments& arguments);
   bool CloseAdCard(AdvanceLog& log);
   bool TapLessonFocus(AdvanceLog& log);

@@ -9,6 +9,7 @@
 #include "game/level/config/game_config.h"
 #include "game/level/play/game_broker.h"
 #include "game/level/play/game_manager.h"
+#include "game/meta/race/car_race_controller.h"
 #include "game/meta/fortune/ui_fortune_time.h"
 #include "game/state/currency_facade.h"
 #include "game/state/user_property.h"
@@ -86,6 +87,7 @@ void AdvancePlayerCar() {
   if (player == cars.end()) return;
   (*player)->currentRaceTrackPoint = std::min((*player)->currentRaceTrackPoint + kCarTrackStep, kCarTrackFinish);
   save->Save();
+  if (CarRaceController* race = CarRaceController::Ins()) race->OnUpdateRaceStatus.Raise();
 }
 
 std::optional<int> ParseWholeNumber(std::string_view text) {

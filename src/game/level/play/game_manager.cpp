@@ -18,6 +18,8 @@
 #include "game/level/play/item_controller.h"
 #include "game/level/play/item_pool.h"
 #include "game/level/tutorial/tutorial_controller.h"
+#include "game/meta/race/car_race_controller.h"
+#include "game/meta/race/car_race_game_popup.h"
 #include "game/meta/tiles/new_content_controller.h"
 #include "game/meta/tiles/new_content_popup.h"
 #include "game/screens/popups/level_failed_popup.h"
@@ -131,11 +133,20 @@ void GameManager::AddBonusTime() {
 void GameManager::EndGame() { GameBroker::Notify({"EndGame"}); }
 
 void GameManager::RunEndSequence() {
-  // Whatever the interstitial answers, the result chain goes on; the car race comes first once it exists.
+  // Whatever the interstitial answers, the result chain goes on: a running car race first, then the rewards.
   engine::Handle<GameManager> self(*this);
   AdsLevelHandler::CheckInterstitialAds("end", [self](bool) {
-    if (self) self->ShowLevelReward();
+    if (!self) return;
+    self->ShowCarRace();
+    self->ShowLevelReward();
   });
+}
+
+void GameManager::ShowCarRace() {
+  CarRaceController* race = CarRaceController::Ins();
+  if (!race || !race->CheckStartRacing()) return;
+  race->UpdatePlayerCarRage();
+  CarRaceGamePopup::Show(true);
 }
 
 void GameManager::ShowLevelReward() {

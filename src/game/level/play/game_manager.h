@@ -137,6 +137,8 @@ class GameManager : public engine::Component, public orvix::IObservable {
   void StretchSpawnSound(float dropSeconds);
   void PlayMatchFeedback(const std::vector<engine::Handle<ItemController>>& itemList, glm::vec3 position);
   void RunEndSequence();
+  // A running car race moves the player on and shows the standings before the rewards.
+  void ShowCarRace();
   void ShowLevelReward();
   std::vector<engine::Handle<ItemController>> PileItems() const;
   // A delayed call that dies with this level: a new entry kills it.

@@ -23,6 +23,7 @@
 #include "game/level/cheats/game_cheat.h"
 #include "game/level/cheats/ui_cheat_value_buttons.h"
 #include "game/level/config/meta_records.h"
+#include "game/meta/race/car_race_controller.h"
 #include "game/state/currency_facade.h"
 #include "game/state/user_property.h"
 #include "game/state/user_save_data.h"
@@ -171,6 +172,8 @@ TEST_F(CheatsSceneTest, TheDailyMonthCountsEachDayOnceAndTheResetEmptiesIt) {
 TEST_F(CheatsSceneTest, ThePlayersCarMovesThreePointsUpToTheFinish) {
   Load(true);
   UserSaveData& save = *UserSaveData::Ins();
+  int raised = 0;
+  CarRaceController::Ins()->OnUpdateRaceStatus.Add([&raised] { ++raised; });
   for (auto [from, to] : {std::pair{1, 4}, std::pair{2, 5}, std::pair{5, 5}}) {
     SCOPED_TRACE(from);
     auto bot = std::make_shared<CarRaceData>();
@@ -183,6 +186,7 @@ TEST_F(CheatsSceneTest, ThePlayersCarMovesThreePointsUpToTheFinish) {
     EXPECT_EQ(player->currentRaceTrackPoint, to);
     EXPECT_EQ(bot->currentRaceTrackPoint, 0);
   }
+  EXPECT_EQ(raised, 3) << "the race hears of every move";
 }
 
 TEST_F(CheatsSceneTest, AStatButtonWithoutAStatStillAppliesItsDepends) {

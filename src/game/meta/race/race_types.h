@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// The car race's classes.
+void RegisterRaceTypes();
+
+}  // namespace game
