@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -85,6 +86,8 @@ struct CanvasTextItem {
   float outlineWidth = 0;
   int visibleCount = -1;
   ObjectId object;
+  // Per code point, a fill colour over the glyph's own; see Text::CharacterColors.
+  std::vector<std::optional<Color>> characterColors;
 };
 
 enum class MaskKind { Rect, Shape };
