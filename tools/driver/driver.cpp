@@ -68,8 +68,9 @@ Driver::Driver(const app::LaunchOptions& options) : options_(options), monkeyCha
                {"stat", &Driver::Stat},   {"currency", &Driver::Currency}, {"solve", &Driver::Solve},
                {"level", &Driver::Level}, {"daily", &Driver::Daily},       {"advance", &Driver::Advance},
                {"tiles", &Driver::Tiles}, {"tray", &Driver::Tray},         {"game", &Driver::Game},
-               {"event", &Driver::Event}};
+               {"event", &Driver::Event}, {"links", &Driver::Links}};
   engine::SetScreenArea(options.size);
+  KeepOpenedLinks();
 }
 
 Driver::~Driver() = default;

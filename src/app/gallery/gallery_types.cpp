@@ -6,6 +6,7 @@
 #include "app/gallery/gallery_rewards.h"
 #include "app/gallery/gallery_surfaces.h"
 #include "app/gallery/gallery_tutorial.h"
+#include "app/gallery/gallery_widgets.h"
 
 namespace app {
 
@@ -16,6 +17,7 @@ void RegisterGalleryTypes() {
   RegisterGalleryControlsTypes();
   RegisterGalleryCountersTypes();
   RegisterGalleryRewardsTypes();
+  RegisterGalleryWidgetsTypes();
 }
 
 }  // namespace app
