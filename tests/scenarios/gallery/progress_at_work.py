@@ -3,46 +3,22 @@ with its label, lines and next reward, points lost drop it again; the list and t
 open on the player's step, a reached step's coins are claimed from the list, and scrolling away shows the button
 that brings the player's step back."""
 import os
-import shutil
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lib"))
-import driving  # noqa: E402
 from driving import check  # noqa: E402
+from gallery_page import Page, centre  # noqa: E402
 
 drive, data = sys.argv[1], sys.argv[2]
-PAGE = "UI/Pages/ProgressPage/Sheet/"
-
-shutil.rmtree(data, ignore_errors=True)
-session = driving.Session(drive, driving.gallery(data))
-
-
-def tree():
-    return session("tree")["objects"]
-
-
-def find(objects, path):
-    for entry in objects:
-        if entry["path"] == PAGE + path:
-            return entry
-    return None
-
-
-def text(objects, path):
-    entry = find(objects, path)
-    check(entry is not None, f"{path} is on screen")
-    return entry["text"]
+page = Page(drive, data, "ProgressPage")
+PAGE = page.prefix
+session, tree, find, text = page, page.tree, page.find, page.text
 
 
 def shown_steps(objects, holder):
     """The names of the steps on screen in a list, top to bottom or left to right."""
     names = [e for e in objects if e["path"].startswith(PAGE + holder) and e["path"].endswith("/Name") and e["text"]]
     return [e["text"] for e in names]
-
-
-def centre(entry):
-    x, y, w, h = entry["rect"]
-    return x + w / 2, y + h / 2
 
 
 def points_group():

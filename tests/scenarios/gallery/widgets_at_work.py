@@ -3,35 +3,16 @@ player's switches, the cycling button steps through its values, the language lis
 the star moves along its spline, and the links of a label light up under the pointer and open their address
 (the driver keeps opened links instead of handing them to the system)."""
 import os
-import shutil
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lib"))
-import driving  # noqa: E402
 from driving import check  # noqa: E402
+from gallery_page import Page  # noqa: E402
 
 drive, data = sys.argv[1], sys.argv[2]
-PAGE = "UI/Pages/WidgetsPage/Sheet/"
-
-shutil.rmtree(data, ignore_errors=True)
-session = driving.Session(drive, driving.gallery(data))
-
-
-def tree():
-    return session("tree")["objects"]
-
-
-def find(objects, path):
-    for entry in objects:
-        if entry["path"] == PAGE + path:
-            return entry
-    return None
-
-
-def text(objects, path):
-    entry = find(objects, path)
-    check(entry is not None, f"{path} is on screen")
-    return entry["text"]
+page = Page(drive, data, "WidgetsPage")
+PAGE = page.prefix
+session, tree, find, text = page, page.tree, page.find, page.text
 
 
 def profile():
