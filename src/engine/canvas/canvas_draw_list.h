@@ -3,7 +3,6 @@
 #include <glm/glm.hpp>
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -86,8 +85,6 @@ struct CanvasTextItem {
   float outlineWidth = 0;
   int visibleCount = -1;
   ObjectId object;
-  // Per code point, a fill colour over the glyph's own; see Text::CharacterColors.
-  std::vector<std::optional<Color>> characterColors;
 };
 
 enum class MaskKind { Rect, Shape };

@@ -61,7 +61,7 @@ void Text::Draw(CanvasDrawContext& context) const {
   Color outline = outlineColor;
   outline.a *= context.alpha;
   context.Add(CanvasTextItem{Quad(), Rect()->Size(), text_, style_, DrawColor(context.alpha), outline, outlineWidth,
-                             visibleCount, Owner().Id(), characterColors_});
+                             visibleCount, Owner().Id()});
 }
 
 void Text::CalculateLayoutHorizontal() { preferred_.x = Measure().x; }

@@ -2,9 +2,7 @@
 
 #include <glm/glm.hpp>
 
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/layout_interfaces.h"
@@ -46,11 +44,6 @@ class Text : public Graphic, public LayoutItem {
   bool RichText() const { return style_.richText; }
   void SetRichText(bool rich);
 
-  // Fill colours of single code points of the shown text, laid over what the text's colour and markup give: a
-  // highlight over part of a label. An empty entry, or a code point past the end, keeps its drawn colour.
-  const std::vector<std::optional<Color>>& CharacterColors() const { return characterColors_; }
-  void SetCharacterColors(std::vector<std::optional<Color>> colors) { characterColors_ = std::move(colors); }
-
   // The text's size unwrapped, or wrapped to maxWidth when that is above 0.
   glm::vec2 Measure(float maxWidth = 0) const;
 
@@ -75,7 +68,6 @@ class Text : public Graphic, public LayoutItem {
 
   std::string text_;
   TextStyle style_;
-  std::vector<std::optional<Color>> characterColors_;
   glm::vec2 preferred_{0, 0};
 };
 

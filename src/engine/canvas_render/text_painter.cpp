@@ -38,15 +38,6 @@ void SnapToPixels(glm::mat4& transform, float pixelScale) {
   transform[3].y = std::round(transform[3].y);
 }
 
-// A character colour replaces the fill of its glyphs, faded as the text's own colour is.
-glm::vec4 FillColor(const CanvasTextItem& item, const GlyphQuad& glyph) {
-  if (glyph.layer != GlyphLayer::Fill || glyph.cluster < 0) return glyph.color;
-  auto index = static_cast<std::size_t>(glyph.cluster);
-  if (index >= item.characterColors.size() || !item.characterColors[index]) return glyph.color;
-  const Color& color = *item.characterColors[index];
-  return {color.r, color.g, color.b, color.a * item.color.a};
-}
-
 }  // namespace
 
 std::size_t TextPainter::KeyHash::operator()(const Key& key) const {
@@ -96,7 +87,7 @@ void TextPainter::Paint(const CanvasTextItem& item, float pixelsPerUnit, CanvasL
                  .max = {glyph.rect.x1, glyph.rect.y1},
                  .transform = transform,
                  .region = {glyph.uv.x0, glyph.uv.y1, glyph.uv.x1 - glyph.uv.x0, glyph.uv.y0 - glyph.uv.y1},
-                 .color = FillColor(item, glyph)});
+                 .color = glyph.color});
   }
 }
 

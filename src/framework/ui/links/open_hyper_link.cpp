@@ -13,19 +13,6 @@
 namespace orvix {
 namespace {
 
-struct LinkSpan {
-  int begin = 0;
-  int end = 0;
-};
-
-std::optional<LinkSpan> SpanOf(const engine::Text& text, int linkIndex) {
-  if (linkIndex < 0 || !text.RichText()) return std::nullopt;
-  engine::StyledText styled = engine::ParseMarkup(text.GetText());
-  if (linkIndex >= static_cast<int>(styled.links.size())) return std::nullopt;
-  const engine::TextLink& link = styled.links[static_cast<std::size_t>(linkIndex)];
-  return LinkSpan{link.begin, link.end};
-}
-
 bool Shows(char32_t codePoint) { return codePoint != U' ' && codePoint != U'\n' && codePoint != U'\t'; }
 
 }  // namespace
@@ -87,23 +74,33 @@ void OpenHyperLink::RestoreSavedColors() {
   });
 }
 
+// The label's markup is rewritten with the new colours, so its shown text and its links stay as they are.
 std::vector<OpenHyperLink::CharacterColor> OpenHyperLink::SetLinkToColor(int linkIndex,
                                                                          const ColorForCharacter& colorForLinkAndVert) {
   std::vector<CharacterColor> before;
   engine::Text* text = text_.Get();
-  std::optional<LinkSpan> span = text ? SpanOf(*text, linkIndex) : std::nullopt;
-  if (!span) return before;
-  std::u32string shown = engine::ParseMarkup(text->GetText()).codePoints;
-  std::vector<CharacterColor> colors = text->CharacterColors();
-  if (colors.size() < static_cast<std::size_t>(span->end)) colors.resize(static_cast<std::size_t>(span->end));
-  for (int at = span->begin; at < span->end; ++at) {
+  if (!text || !text->RichText() || linkIndex < 0) return before;
+  engine::StyledText styled = engine::ParseMarkup(text->GetText());
+  if (linkIndex >= static_cast<int>(styled.links.size())) return before;
+  const engine::TextLink& link = styled.links[static_cast<std::size_t>(linkIndex)];
+  for (int at = link.begin; at < link.end; ++at) {
     auto index = static_cast<std::size_t>(at);
-    before.push_back(colors[index]);
-    if (index >= shown.size() || !Shows(shown[index])) continue;
-    CharacterColor color = colors[index];
-    if (colorForLinkAndVert(at - span->begin, color)) colors[index] = color;
+    const int span = styled.colorOf[index];
+    CharacterColor color;
+    if (span >= 0) {
+      const glm::vec4& c = styled.colors[static_cast<std::size_t>(span)];
+      color = engine::Color{c.r, c.g, c.b, c.a};
+    }
+    before.push_back(color);
+    if (!Shows(styled.codePoints[index]) || !colorForLinkAndVert(at - link.begin, color)) continue;
+    if (!color) {
+      styled.colorOf[index] = -1;
+      continue;
+    }
+    styled.colors.emplace_back(color->r, color->g, color->b, color->a);
+    styled.colorOf[index] = static_cast<int>(styled.colors.size()) - 1;
   }
-  text->SetCharacterColors(std::move(colors));
+  text->SetText(engine::WriteMarkup(styled));
   return before;
 }
 

@@ -14,7 +14,8 @@
 namespace orvix {
 
 // Makes the links of the rich label on its object live: the link under the pointer is tinted while the pointer
-// rests on it, and a tap on a link opens its address through the system's opener.
+// rests on it, and a tap on a link opens its address through the system's opener. A character's colour is its
+// colour span in the label's markup, or none for the label's own colour.
 class OpenHyperLink : public engine::Component, public engine::ClickHandler {
  public:
   // What a character of the label drew with before a tint: its own colour over the label's, or none.

@@ -9,6 +9,7 @@
 #include "engine/audio/audio_content.h"
 #include "engine/audio/audio_system.h"
 #include "engine/canvas/button.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
 #include "engine/runtime/services.h"
 #include "engine/scene/world.h"
@@ -95,7 +96,9 @@ class RadioButtonTest : public player_test::PlayerTest {
   UIRadioButton& Radio(std::vector<RadioNode> nodes, int defaultValue) {
     engine::SceneObject& object = engine::World::Get().CreateObject("Radio");
     object.AddComponent<engine::Button>();
-    label = &object.AddChild("Label").AddComponent<engine::Text>();
+    engine::SceneObject& caption = object.AddChild("Label");
+    caption.AddComponent<engine::RectTransform>();
+    label = &caption.AddComponent<engine::Text>();
     UIRadioButton& radio = object.AddComponent<UIRadioButton>([&](UIRadioButton& r) {
       r.nodes = std::move(nodes);
       r.defaultValue = defaultValue;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "engine/canvas/text_metrics.h"
 #include "engine/device/link_opener.h"
 #include "engine/scene/world.h"
+#include "engine/text/styled_text.h"
 #include "framework/framework_test.h"
 
 namespace orvix {
@@ -35,7 +37,24 @@ class TwoLinkMetrics : public engine::TextMetrics {
   int CaretIndexAt(std::string_view, const engine::TextStyle&, glm::vec2, glm::vec2) const override { return 0; }
 };
 
-using Colors = std::vector<std::optional<engine::Color>>;
+// Each shown character's colour span in the label's markup, or none.
+std::vector<std::optional<engine::Color>> Colors(const engine::Text& text) {
+  engine::StyledText styled = engine::ParseMarkup(text.GetText());
+  std::vector<std::optional<engine::Color>> colors;
+  for (int span : styled.colorOf) {
+    if (span < 0) {
+      colors.emplace_back();
+      continue;
+    }
+    glm::vec4 c = styled.colors[static_cast<std::size_t>(span)];
+    colors.emplace_back(engine::Color{c.r, c.g, c.b, c.a});
+  }
+  return colors;
+}
+
+bool Near(const std::optional<engine::Color>& a, const engine::Color& b) {
+  return a && std::abs(a->r - b.r) < 0.01f && std::abs(a->g - b.g) < 0.01f && std::abs(a->b - b.b) < 0.01f;
+}
 
 class OpenHyperLinkTest : public testing_support::FrameworkTest {
  protected:
@@ -51,7 +70,7 @@ class OpenHyperLinkTest : public testing_support::FrameworkTest {
     label.AddComponent<engine::RectTransform>().Set({0, 0}, {0, 0}, {0, 0}, {0, 0}, {400, 100});
     text = &label.AddComponent<engine::Text>([](engine::Text& t) {
       t.SetRichText(true);
-      t.SetText("<link=a>AAAA</link> <link=b>BB B</link>");
+      t.SetText("<link=a>A<color=#ff0000>A</color>AA</link> <link=b>BB B</link>");
     });
     link = &label.AddComponent<OpenHyperLink>();
     Frame();
@@ -73,8 +92,7 @@ class OpenHyperLinkTest : public testing_support::FrameworkTest {
   // Which characters carry the hover tint.
   std::string Tinted() const {
     std::string marks;
-    const Colors& colors = text->CharacterColors();
-    for (std::size_t i = 0; i < 9; ++i) marks += i < colors.size() && colors[i] == link->hoverColor ? '#' : '.';
+    for (const std::optional<engine::Color>& color : Colors(*text)) marks += Near(color, link->hoverColor) ? '#' : '.';
     return marks;
   }
 
@@ -94,31 +112,32 @@ TEST_F(OpenHyperLinkTest, TheLinkUnderThePointerIsTintedAndMovingOntoAnotherRest
   EXPECT_EQ(link->HoveredLink(), 1);
   PointAt({200, 50});
   EXPECT_EQ(Tinted(), ".........");
-  EXPECT_EQ(text->CharacterColors()[0], std::nullopt) << "its own colour again";
+  EXPECT_EQ(Colors(*text)[0], std::nullopt) << "its own colour again";
+  EXPECT_TRUE(Near(Colors(*text)[1], {1, 0, 0, 1})) << "and its own span";
+  EXPECT_EQ(engine::ParseMarkup(text->GetText()).links.size(), 2u);
   EXPECT_FALSE(link->isLinkHighlighted());
 }
 
 TEST_F(OpenHyperLinkTest, LeavingALinkPutsBackOnlyTheColoursThatWereSaved) {
-  engine::Color own{1, 0, 0, 1};
-  text->SetCharacterColors({std::nullopt, own});
+  const engine::Color red{1, 0, 0, 1};
   link->tintOnHover = false;
   PointAt({50, 50});
   EXPECT_TRUE(link->isLinkHighlighted());
   PointAt({600, 50});
-  EXPECT_EQ(text->CharacterColors()[1], own) << "nothing was saved, so nothing is restored";
+  EXPECT_EQ(Tinted(), ".........") << "nothing was saved, so nothing is restored";
+  EXPECT_TRUE(Near(Colors(*text)[1], red));
 
   link->tintOnHover = true;
   PointAt({50, 50});
-  text->SetText("<link=a>AAAAAAAA</link>");
-  Colors grown = text->CharacterColors();
-  grown.resize(8);
-  grown[6] = own;
-  text->SetCharacterColors(grown);
+  EXPECT_EQ(Tinted(), "####.....");
+  // The label grows while its link is tinted: the new characters were never saved.
+  text->SetText("<link=a><color=#3c78ff>AAAA</color>AA<color=#ff0000>A</color>A</link>");
   PointAt({600, 50});
-  Colors after = text->CharacterColors();
-  EXPECT_EQ(after[1], own) << "a saved colour comes back";
+  std::vector<std::optional<engine::Color>> after = Colors(*text);
   EXPECT_EQ(after[0], std::nullopt);
-  EXPECT_EQ(after[6], own) << "a character the tint never saved keeps its colour";
+  EXPECT_TRUE(Near(after[1], red)) << "a saved colour comes back";
+  EXPECT_TRUE(Near(after[6], red)) << "a character the tint never saved keeps its colour";
+  EXPECT_EQ(after[5], std::nullopt);
 }
 
 TEST_F(OpenHyperLinkTest, ATapOnALinkOpensItsAddressAndATapBesideOpensNothing) {

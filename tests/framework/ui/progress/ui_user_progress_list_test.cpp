@@ -20,8 +20,8 @@
 namespace orvix {
 namespace {
 
-// The test content's rank track, shown through its points track: a step every 50 points from 0 to 500.
-constexpr int kRank = 1030860437;
+// The test content's rank track (its stat is the list's), shown through its points track: a step every 50 points
+// from 0 to 500.
 constexpr int kPoints = 560360126;
 
 constexpr const char* kCell = R"({"name": "Step", "components": [
