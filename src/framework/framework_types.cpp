@@ -45,12 +45,14 @@
 #include "framework/ui/countdown/countdown_types.h"
 #include "framework/ui/features/features_types.h"
 #include "framework/ui/language/language_types.h"
+#include "framework/ui/links/links_types.h"
 #include "framework/ui/popups/popups_types.h"
 #include "framework/ui/prices/ui_prices_types.h"
 #include "framework/ui/progress/progress_types.h"
 #include "framework/ui/quests/ui_quests_types.h"
 #include "framework/ui/rewards/ui_rewards_types.h"
 #include "framework/ui/season/season_types.h"
+#include "framework/ui/spline/spline_types.h"
 #include "framework/ui/surfaces/surfaces_types.h"
 #include "framework/ui/widgets/widgets_types.h"
 #include "services/services_types.h"
@@ -110,6 +112,8 @@ void RegisterFrameworkTypes() {
   RegisterUIProgressTypes();
   RegisterLanguageTypes();
   RegisterUIWidgetsTypes();
+  RegisterSplineTypes();
+  RegisterLinksTypes();
   tracking::RegisterTrackingTypes();
   services::RegisterServicesTypes();
 }

@@ -69,8 +69,9 @@ Driver::Driver(const app::LaunchOptions& options) : options_(options), monkeyCha
                {"level", &Driver::Level}, {"daily", &Driver::Daily},       {"advance", &Driver::Advance},
                {"tiles", &Driver::Tiles}, {"tray", &Driver::Tray},         {"game", &Driver::Game},
                {"event", &Driver::Event}, {"shortcut", &Driver::Shortcut},
-               {"race", &Driver::Race}};
+               {"race", &Driver::Race},   {"links", &Driver::Links}};
   engine::SetScreenArea(options.size);
+  KeepOpenedLinks();
 }
 
 Driver::~Driver() = default;

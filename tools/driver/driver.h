@@ -25,6 +25,9 @@ namespace driver {
 
 class AdvanceLog;
 
+// Keeps the links the game opens for the `links` command instead of handing them to the system.
+void KeepOpenedLinks();
+
 // A finite number above 0, written plainly; none otherwise.
 std::optional<double> PositiveNumberOf(const std::string& text);
 
@@ -88,6 +91,8 @@ class Driver {
   Answer Clock(const Arguments& arguments);
   // Sends a named UI event, as a screen would ("GoToMain" opens the home view).
   Answer Event(const Arguments& arguments);
+  // The links opened so far, in order.
+  Answer Links(const Arguments& arguments);
   Answer Minimise(const Arguments& arguments);
   Answer Restore(const Arguments& arguments);
   Answer Shot(const Arguments& arguments);

@@ -10,6 +10,7 @@
 #include "app/gallery/gallery_season.h"
 #include "app/gallery/gallery_surfaces.h"
 #include "app/gallery/gallery_tutorial.h"
+#include "app/gallery/gallery_widgets.h"
 
 namespace app {
 
@@ -24,6 +25,7 @@ void RegisterGalleryTypes() {
   RegisterGalleryOnlineTypes();
   RegisterGalleryQuestsTypes();
   RegisterGalleryGachaTypes();
+  RegisterGalleryWidgetsTypes();
 }
 
 }  // namespace app

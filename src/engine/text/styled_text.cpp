@@ -1,7 +1,10 @@
 #include "engine/text/styled_text.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <optional>
+#include <string>
 
 #include "engine/text/utf8.h"
 
@@ -99,9 +102,51 @@ class MarkupReader {
   int openLink_ = -1;
 };
 
+std::string HexColor(glm::vec4 color) {
+  const auto byte = [](float v) { return static_cast<unsigned>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string hex = "#";
+  for (float channel : {color.r, color.g, color.b, color.a}) {
+    const unsigned value = byte(channel);
+    hex.push_back(kDigits[value >> 4]);
+    hex.push_back(kDigits[value & 15]);
+  }
+  return hex;
+}
+
 }  // namespace
 
 StyledText ParseMarkup(std::string_view utf8) { return MarkupReader(DecodeUtf8(utf8)).Read(); }
+
+std::string WriteMarkup(const StyledText& styled) {
+  std::u32string out;
+  int link = -1;
+  int color = -1;
+  const auto add = [&out](std::string_view ascii) { out.append(ascii.begin(), ascii.end()); };
+  const auto closeColor = [&] {
+    if (color >= 0) add("</color>");
+    color = -1;
+  };
+  for (std::size_t i = 0; i < styled.codePoints.size(); ++i) {
+    const int wantLink = i < styled.linkOf.size() ? styled.linkOf[i] : -1;
+    const int wantColor = i < styled.colorOf.size() ? styled.colorOf[i] : -1;
+    if (wantLink != link) {
+      closeColor();
+      if (link >= 0) add("</link>");
+      link = wantLink;
+      if (link >= 0) add("<link=" + styled.links[static_cast<std::size_t>(link)].id + ">");
+    }
+    if (wantColor != color) {
+      closeColor();
+      color = wantColor;
+      if (color >= 0) add("<color=" + HexColor(styled.colors[static_cast<std::size_t>(color)]) + ">");
+    }
+    out.push_back(styled.codePoints[i]);
+  }
+  closeColor();
+  if (link >= 0) add("</link>");
+  return EncodeUtf8(out);
+}
 
 StyledText PlainText(std::string_view utf8) {
   StyledText result;

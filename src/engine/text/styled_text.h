@@ -32,5 +32,8 @@ struct StyledText {
 
 StyledText ParseMarkup(std::string_view utf8);
 StyledText PlainText(std::string_view utf8);
+// Markup that ParseMarkup reads back as the same code points, colours and links: each link one span, its colours
+// inside it. A shown '<' that reads as a tag is not escaped, as the markup has no way to.
+std::string WriteMarkup(const StyledText& styled);
 
 }  // namespace engine

@@ -45,6 +45,10 @@ glm::vec3 Path::Evaluate(int segment, float u) const {
   // The missing neighbours of the end points are mirrored, so that the curve leaves and enters them straight.
   glm::vec3 p0 = index > 0 ? points_[index - 1] : 2.f * p1 - p2;
   glm::vec3 p3 = index + 2 < points_.size() ? points_[index + 2] : 2.f * p2 - p1;
+  return CatmullRomPoint(p0, p1, p2, p3, u);
+}
+
+glm::vec3 CatmullRomPoint(glm::vec3 p0, glm::vec3 p1, glm::vec3 p2, glm::vec3 p3, float u) {
   float u2 = u * u;
   float u3 = u2 * u;
   return 0.5f *

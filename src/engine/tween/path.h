@@ -11,6 +11,9 @@ enum class PathType {
   CatmullRom,  // a smooth curve through every point
 };
 
+// The point at u (0 to 1) of the Catmull-Rom curve from p1 to p2, with p0 and p3 their outer neighbours.
+glm::vec3 CatmullRomPoint(glm::vec3 p0, glm::vec3 p1, glm::vec3 p2, glm::vec3 p3, float u);
+
 // A line or curve through points, measured so that it can be walked at an even speed. The resolution is how many
 // pieces each stretch between two points is measured in; curves are still evaluated exactly, so the walk passes
 // through every point.

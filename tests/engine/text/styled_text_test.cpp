@@ -38,6 +38,25 @@ TEST(StyledText, UnclosedSpansRunToTheEndAndANewLinkClosesTheOpenOne) {
   EXPECT_EQ(styled.colorOf[2], 0);
 }
 
+TEST(StyledText, WrittenMarkupReadsBackAsTheSameStyledText) {
+  for (const char* text : {"plain",
+                           "Read the <link=https://x.org/a><color=#1d4fa8>rules</color></link> or <color=#ff000080>é "
+                           "<color=#00ff00>x</color></color>",
+                           "<link=a>x<link=b>y</link>z<color=#000000>"}) {
+    const StyledText styled = ParseMarkup(text);
+    const StyledText again = ParseMarkup(WriteMarkup(styled));
+    EXPECT_EQ(again.codePoints, styled.codePoints) << text;
+    EXPECT_EQ(again.linkOf, styled.linkOf) << text;
+    ASSERT_EQ(again.links.size(), styled.links.size()) << text;
+    for (std::size_t i = 0; i < styled.codePoints.size(); ++i) {
+      const int a = styled.colorOf[i];
+      const int b = again.colorOf[i];
+      ASSERT_EQ(a < 0, b < 0) << text << " at " << i;
+      if (a >= 0) EXPECT_EQ(again.colors[static_cast<std::size_t>(b)], styled.colors[static_cast<std::size_t>(a)]);
+    }
+  }
+}
+
 TEST(StyledText, PlainTextKeepsTagsAsText) {
   const StyledText styled = PlainText("<link=a>x</link>");
   EXPECT_EQ(styled.codePoints, U"<link=a>x</link>");

@@ -18,6 +18,8 @@
 #include "framework/ui/controls/tabs/ui_tab.h"
 #include "framework/ui/controls/tabs/ui_tab_content.h"
 #include "framework/ui/controls/tabs/ui_tab_item.h"
+#include "framework/ui/controls/toggles/ui_radio_button.h"
+#include "framework/ui/controls/toggles/ui_toggles.h"
 
 namespace orvix {
 
@@ -44,6 +46,12 @@ void RegisterControlsTypes() {
   engine::types::Register<NavigationListener>("NavigationListener");
   engine::types::Register<NavigationScrollHandler>("NavigationScrollHandler");
   engine::types::Register<UINavigationTrigger>("UINavigationTrigger");
+  engine::types::Register<UIBaseToggle>("UIBaseToggle");
+  engine::types::Register<UIHapticToggle>("UIHapticToggle");
+  engine::types::Register<UIMusicToggle>("UIMusicToggle");
+  engine::types::Register<UISoundToggle>("UISoundToggle");
+  engine::types::Register<RadioNode>("RadioNode");
+  engine::types::Register<UIRadioButton>("UIRadioButton");
 }
 
 }  // namespace orvix

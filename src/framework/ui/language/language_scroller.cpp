@@ -16,7 +16,7 @@ void LanguageScroller::Start() {
   GlobalConfig* config = GlobalConfig::Ins();
   std::vector<Language> languages = config ? config->languages : std::vector<Language>{};
   listContainer.SetList(container.Get(), std::move(languages), [this](UILanguageButton& button) {
-    button.onClick = [this](UILanguageButton& b) { Select(b); };
+    button.onClick = [this](UILanguageButton& b) { OnLanguageSelected(b); };
   });
   std::string current = UserData::Language();
   for (const engine::Handle<UILanguageButton>& button : listContainer.UIList()) {
@@ -29,7 +29,7 @@ void LanguageScroller::Start() {
   }
 }
 
-void LanguageScroller::Select(UILanguageButton& button) {
+void LanguageScroller::OnLanguageSelected(UILanguageButton& button) {
   if (newLanguageButton) newLanguageButton->SetSelected(false);
   newLanguageButton = engine::Handle<UILanguageButton>(button);
   button.SetSelected(true);

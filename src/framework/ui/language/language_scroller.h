@@ -18,6 +18,8 @@ class LanguageScroller : public engine::Component {
   void Start() override;
   // Applies the picked language when it is not the one the list started with.
   virtual void Confirm();
+  // Marks the entry as the pick in place of the previous one.
+  void OnLanguageSelected(UILanguageButton& button);
 
   UILanguageButton* SelectedButton() const { return selectedButton.Get(); }
   UILanguageButton* NewLanguageButton() const { return newLanguageButton.Get(); }
@@ -30,10 +32,10 @@ class LanguageScroller : public engine::Component {
   virtual bool MovesCurrentToTop() const { return true; }
   // The picked language, or null when nothing was picked or the pick is the starting language.
   const Language* PendingLanguage() const;
+  // The pick becomes the language the list compares with.
+  void KeepPickAsSelected() { selectedButton = newLanguageButton; }
 
  private:
-  void Select(UILanguageButton& button);
-
   UIListContainer<Language, UILanguageButton> listContainer;
   engine::Handle<UILanguageButton> newLanguageButton;
   engine::Handle<UILanguageButton> selectedButton;

@@ -9,6 +9,9 @@
 #include "framework/ui/progress/ui_progress_reward.h"
 #include "framework/ui/progress/ui_unlock_content.h"
 #include "framework/ui/progress/ui_unlock_contents.h"
+#include "framework/ui/progress/ui_user_progress.h"
+#include "framework/ui/progress/ui_user_progress_list.h"
+#include "framework/ui/progress/ui_user_progress_scroller.h"
 #include "framework/ui/progress/ui_version_text.h"
 
 namespace orvix {
@@ -23,6 +26,9 @@ void RegisterUIProgressTypes() {
   engine::types::Register<UIVersionText>("UIVersionText");
   engine::types::Register<KeepSquareRatio>("KeepSquareRatio");
   engine::types::Register<UIProgressReward>("UIProgressReward");
+  engine::types::Register<UIUserProgress>("UIUserProgress");
+  engine::types::Register<UIUserProgressList>("UIUserProgressList");
+  engine::types::Register<UIUserProgressScroller>("UIUserProgressScroller");
 }
 
 }  // namespace orvix

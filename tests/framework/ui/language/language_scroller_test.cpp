@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/canvas/rect_transform.h"
+#include "engine/canvas/scroll_view.h"
 #include "engine/locale/localization.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/world.h"
@@ -12,6 +14,7 @@
 #include "framework/player/profile/user_data.h"
 #include "framework/ui/language/language_scroller_no_set_as_first_sibling.h"
 #include "framework/ui/language/player_language.h"
+#include "framework/ui/language/ui_language_scroller.h"
 
 namespace orvix {
 namespace {
@@ -141,6 +144,34 @@ TEST_F(LanguageScrollerTest, TheStoredLanguageComesBackAfterARestart) {
   EXPECT_EQ(Current(), "de");
   EXPECT_FALSE(ApplyPlayerLanguage("pt"));
   EXPECT_EQ(UserData::Language(), "de");
+}
+
+TEST_F(LanguageScrollerTest, TheFrameworkListKeepsAConfirmedPickAsTheLanguageInForce) {
+  ApplyPlayerLanguage("en");
+  engine::SceneObject& list = engine::scene::Instantiate("language_list");
+  // Without a container it lists into its scroll view's content.
+  list.AddComponent<engine::ScrollView>(
+      [&list](engine::ScrollView& view) { view.content = *list.Find("List")->GetComponent<engine::RectTransform>(); });
+  auto& scroller = list.AddComponent<UILanguageScroller>();
+  Frame(2);
+  EXPECT_EQ(Order(scroller).front(), "en");
+  EXPECT_EQ(Marked(scroller), std::vector<std::string>{"en"});
+  Entry(scroller, "de").button->Click();
+  Entry(scroller, "fr").button->Click();
+  EXPECT_EQ(Marked(scroller), std::vector<std::string>{"fr"}) << "only the last pick is marked";
+  scroller.Confirm();
+  EXPECT_EQ(Current(), "fr");
+  EXPECT_EQ(UserData::Language(), "fr");
+  EXPECT_EQ(scroller.SelectedButton(), &Entry(scroller, "fr"));
+
+  int changes = 0;
+  engine::Localization::Get().onLanguageChanged.Add([&changes](const std::string&) { ++changes; });
+  scroller.Confirm();
+  EXPECT_EQ(changes, 0) << "confirming the language in force does nothing";
+  Entry(scroller, "en").button->Click();
+  scroller.Confirm();
+  EXPECT_EQ(Current(), "en") << "the first language picked again switches back";
+  EXPECT_EQ(changes, 1);
 }
 
 }  // namespace
