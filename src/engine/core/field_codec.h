@@ -197,7 +197,9 @@ template <typename T>
 struct FieldCodec<std::vector<T>> {
   static void Read(const Value& value, std::vector<T>& out, LoadContext& context) {
     if (!value.IsArray()) context.Fail("expected an array");
-    // Items are read in place: a reference inside one is resolved later through its address.
+    // Items are read in place: a reference inside one is resolved later through its address, so the references
+    // still pending into the items a second read replaces are dropped with them.
+    if constexpr (!std::is_same_v<T, bool>) context.ForgetReferencesInto(out.data(), out.size() * sizeof(T));
     out.clear();
     out.resize(value.Size());
     for (std::size_t i = 0; i < value.Size(); ++i) {
@@ -231,6 +233,7 @@ template <typename T>
 struct FieldCodec<std::map<std::string, T>> {
   static void Read(const Value& value, std::map<std::string, T>& out, LoadContext& context) {
     if (!value.IsObject()) context.Fail("expected an object");
+    for (auto& [key, item] : out) context.ForgetReferencesInto(&item, sizeof(T));
     out.clear();
     for (const auto& [key, item] : value.AsObject()) {
       LoadScope scope(context, key);
@@ -254,7 +257,7 @@ struct FieldCodec<Handle<T>> {
     Handle<T>* slot = &out;
     context.DeferReference({value.AsString(), nullptr, nullptr,
                             [](Object* o) { return dynamic_cast<T*>(o) != nullptr; },
-                            [slot](Object* o) { *slot = Handle<T>(dynamic_cast<T*>(o)); }, "", typeid(T).name()});
+                            [slot](Object* o) { *slot = Handle<T>(dynamic_cast<T*>(o)); }, "", typeid(T).name(), slot});
   }
   static Value Write(const Handle<T>& in, SaveContext& context) { return context.WriteReference(in.Get()); }
 };

@@ -1,5 +1,8 @@
 #include "engine/core/load_context.h"
 
+#include <cstddef>
+#include <functional>
+
 namespace engine {
 
 std::string LoadContext::Where() const {
@@ -17,6 +20,14 @@ void LoadContext::DeferReference(Reference reference) {
   reference.root = root_;
   reference.where = Where();
   references_.push_back(std::move(reference));
+}
+
+void LoadContext::ForgetReferencesInto(const void* begin, std::size_t bytes) {
+  const auto* first = static_cast<const std::byte*>(begin);
+  std::erase_if(references_, [first, bytes](const Reference& reference) {
+    const auto* slot = static_cast<const std::byte*>(reference.slot);
+    return slot && std::less_equal<>()(first, slot) && std::less<>()(slot, first + bytes);
+  });
 }
 
 }  // namespace engine

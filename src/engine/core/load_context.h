@@ -21,7 +21,7 @@ class LoadError : public std::runtime_error {
 class LoadContext {
  public:
   // A reference field asks for the object at a path; accepts tells whether an object is of the wanted class,
-  // assign stores the one found.
+  // assign stores the one found. slot is the address assign writes to, when it writes to one field.
   struct Reference {
     std::string path;
     Object* owner = nullptr;
@@ -30,6 +30,7 @@ class LoadContext {
     std::function<void(Object*)> assign;
     std::string where;
     std::string wanted;
+    const void* slot = nullptr;
   };
 
   LoadContext() = default;
@@ -52,6 +53,9 @@ class LoadContext {
   void SetRoot(Object* root) { root_ = root; }
 
   void DeferReference(Reference reference);
+  // Drops the pending references that would write into [begin, begin + bytes): a field read again (a template's
+  // override of a list, say) is about to destroy that storage.
+  void ForgetReferencesInto(const void* begin, std::size_t bytes);
   void AppendReferences(std::vector<Reference> references) {
     for (auto& reference : references) references_.push_back(std::move(reference));
   }

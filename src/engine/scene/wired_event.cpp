@@ -59,6 +59,8 @@ void WiredCall::InvokeGuarded(std::span<const std::any> eventArguments) const {
 
 void ReadWiredCalls(const Value& value, std::vector<WiredCall>& out, LoadContext& context) {
   if (!value.IsArray()) context.Fail("expected a list of calls");
+  // A second read (a template's override) replaces the calls, and the targets still pending for the old ones.
+  context.ForgetReferencesInto(&out, sizeof(out));
   out.clear();
   out.reserve(value.Size());
   for (std::size_t i = 0; i < value.Size(); ++i) {
@@ -89,7 +91,7 @@ void ReadWiredCalls(const Value& value, std::vector<WiredCall>& out, LoadContext
            if (!owner) throw std::invalid_argument("no method \"" + methodName + "\" on \"" + wired.description + "\"");
            wired.target = Handle<Object>(owner);
          },
-         "", "object"});
+         "", "object", calls});
   }
 }
 

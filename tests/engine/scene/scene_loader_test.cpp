@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/scene/component.h"
 #include "engine/scene/wired_event.h"
 #include "logged_errors.h"
@@ -33,6 +35,7 @@ class Panel : public Component {
     type.Base<Component>()
         .Field("title", &Panel::title)
         .Field("self", &Panel::self)
+        .Field("labels", &Panel::labels)
         .Field("onOpen", &Panel::onOpen)
         .Method("Close", &Panel::Close)
         .Method("Close", &Panel::CloseTimes)
@@ -43,6 +46,7 @@ class Panel : public Component {
   void Break() { throw std::runtime_error("broken on purpose"); }
   Handle<Label> title;
   Handle<SceneObject> self;
+  std::vector<Handle<Label>> labels;
   engine::WiredEvent<> onOpen;
   int closed = 0;
 };
@@ -57,7 +61,7 @@ class SceneFiles : public testing_support::SceneTest {
     engine::scene::ForgetTemplates();
     WriteContent("templates/panel.json", R"({
       "name": "Panel",
-      "components": [{"type": "Panel", "title": "Title", "self": ".",
+      "components": [{"type": "Panel", "title": "Title", "self": ".", "labels": ["Title"],
                       "onOpen": [{"target": "^", "method": "Close"}, {"target": "Title", "method": "SetText", "argument": "opened"}]}],
       "children": [{"name": "Title", "components": [{"type": "Label", "text": "Hello", "size": 20}]}]
     })");
@@ -88,6 +92,26 @@ TEST_F(SceneFiles, TemplatesWithOverridesResolveReferencesBeforeCreate) {
   panel->onOpen.Raise();
   EXPECT_EQ(panel->closed, 1);
   EXPECT_EQ(panel->title->text, "opened");
+}
+
+TEST_F(SceneFiles, AnOverrideOfAListOfReferencesOrCallsReplacesTheTemplatesOwn) {
+  WriteContent("scenes/home.json", R"({"objects": [
+    {"template": "panel", "name": "Long", "overrides": {"Panel": {"labels": ["Title", "Title", "Title", "Title", "Title"]}}},
+    {"template": "panel", "name": "Empty", "overrides": {"Panel": {"labels": [], "onOpen": []}}},
+    {"template": "panel", "name": "One", "overrides": {"Panel": {"onOpen": [{"target": ".", "method": "Close", "argument": 3}]}}}
+  ]})");
+  ASSERT_TRUE(engine::scene::LoadScene("home"));
+  Panel* longer = World::Get().FindObject("Long")->GetComponent<Panel>();
+  ASSERT_EQ(longer->labels.size(), 5u);
+  for (const Handle<Label>& label : longer->labels) EXPECT_EQ(label.Get(), longer->title.Get());
+  Panel* empty = World::Get().FindObject("Empty")->GetComponent<Panel>();
+  EXPECT_TRUE(empty->labels.empty());
+  empty->onOpen.Raise();
+  EXPECT_EQ(empty->closed, 0);
+  Panel* one = World::Get().FindObject("One")->GetComponent<Panel>();
+  one->onOpen.Raise();
+  EXPECT_EQ(one->closed, 3);
+  EXPECT_EQ(one->title->text, "Hello");
 }
 
 TEST_F(SceneFiles, ContentFaultsGiveOneErrorNamingFileAndPlace) {
