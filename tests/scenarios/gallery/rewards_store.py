@@ -1,4 +1,4 @@
-"""On the rewards page: the shop sells only what the player can pay; the first take of a package whose
+"""On the rewards page: the shop sells only what the player can pay, and its one life sells out after a take; the first take of a package whose
 group doubles first takes grants twice its coins and the second take once; a package the store has no price for
 cannot be pressed, and a tap on it grants nothing."""
 import os
@@ -41,14 +41,20 @@ offers = shown(tree, "Shop/Offer/Buy")
 check([offer["tappable"] for offer in offers] == [False, False, False, False, True],
       f"only the 200-coin offer can be bought: {[offer['tappable'] for offer in offers]}")
 
-answers = run(OPEN + [f"tap {centre(offers[4])}", "state UserCurrency"] + PACKAGES + [
+answers = run(OPEN + [f"tap {centre(offers[4])}", "state UserCurrency", "tap AddCoins", "wait 0.5", "tree",
+                      f"tap {centre(offers[4])}", "state UserCurrency"] + PACKAGES + [
                       "tap CoinsSmall/Buy", "state UserCurrency",
                       "tap CoinsSmall/Buy", "state UserCurrency", "tree"])
 states = [coins(answer) for answer in answers if "state" in answer]
 check(states[0] == 0, f"the life costs the 200 coins: {states[0]}")
+sold = [answer for answer in answers if "objects" in answer][0]
+check(len(shown(sold, "Shop/Offer/SoldOut")) == 1, "the life, the shop's only one, shows sold out")
+check(not shown(sold, "Shop/Offer/Buy")[4]["tappable"], "a sold-out offer takes no taps, even from a player who can pay")
+check(states[1] == 1000, f"a tap on the sold-out life takes nothing: {states[1]}")
+states = states[1:]
 check(states[1] - states[0] == 1000, f"the first take of the small pack doubles its 500 coins: {states[1] - states[0]}")
 check(states[2] - states[1] == 500, f"the second take grants them once: {states[2] - states[1]}")
-tree = [answer for answer in answers if "objects" in answer][0]
+tree = [answer for answer in answers if "objects" in answer][-1]
 check(not shown(tree, "CoinsSmall/X2"), "the doubling mark is gone after the first take")
 
 [large] = shown(tree, "CoinsLarge/Buy")
