@@ -44,7 +44,9 @@ TEST_F(AdsSceneTest, TheLevelHoldsOneBreakComponentAndKeepsTheBannerStrip) {
 TEST_F(AdsSceneTest, HomesFreeCoinsButtonOpensTheVideoCoinsPopup) {
   testing_support::Find("UI/MainView").SetActive(true);
   Frame();
-  testing_support::Find("UI/MainView/Pages/Contents/HOME/RightColumn/FreeCoins").GetComponent<engine::Button>()->Click();
+  testing_support::Find("UI/MainView/Pages/Contents/HOME/RightColumn/FreeCoins")
+      .GetComponent<engine::Button>()
+      ->Click();
   Frame(40);
   int open = 0;
   for (UIAdsPopup* popup : engine::World::Get().FindComponents<UIAdsPopup>(true)) {
