@@ -9,6 +9,7 @@
 #include "game/level/hud/hud_types.h"
 #include "game/level/play/play_types.h"
 #include "game/level/tutorial/tutorial_types.h"
+#include "game/meta/daily/daily_types.h"
 #include "game/meta/fortune/fortune_types.h"
 #include "game/meta/profile/profile_types.h"
 #include "game/meta/settings/settings_types.h"
@@ -46,6 +47,7 @@ void RegisterGameTypes() {
   RegisterResultsTypes();
   RegisterChestBarTypes();
   RegisterFortuneTypes();
+  RegisterDailyTypes();
   RegisterProfileTypes();
   RegisterSettingsTypes();
   RegisterShopsTypes();
