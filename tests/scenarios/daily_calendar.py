@@ -75,16 +75,16 @@ def play_chosen_day(play):
     play("until DailyPuzzlePlay/Panel/Body/Play 10")
     play("wait 0.5")
     play("tap DailyPuzzlePlay/Panel/Body/Play")
-    for _ in range(240):
-        if play("game")["ready"]:
+    # Solved a stretch at a time: a break ad may come over the pile, and a player closes it once it lets them.
+    for _ in range(60):
+        if play("solve 15 boosters")["won"]:
             break
-        play("wait 0.25")
-    play("tap 375 700")
-    play("wait 2")
-    check(play("solve")["won"], "the daily puzzle is won")
+        if tappable(play, AD_CLOSE) and not text_of(play, "TestAdCard/Countdown"):
+            play(f"tap {AD_CLOSE}")
+    check(play("game")["items"] == 0, "the daily puzzle is won")
     for _ in range(240):
         for button in ("LevelReward/Panel/Body/Buttons/Claim", "LevelComplete/Panel/Body/Buttons/Home",
-                       "LevelComplete/Panel/Body/Buttons/Continue"):
+                       "LevelComplete/Panel/Body/Buttons/Continue", "Rating/Panel/Close", "Chest/Panel/Collect"):
             if tappable(play, button):
                 play(f"tap {button}")
                 play("wait 1")
@@ -93,7 +93,7 @@ def play_chosen_day(play):
         if tappable(play, "LeftColumn/Daily/Face"):
             return
         play("wait 0.5")
-    check(False, "home follows the won puzzle")
+    check(False, f"home follows the won puzzle: {[o['path'] for o in objects(play) if o['tappable']]}")
 
 
 # A player past the daily puzzle's unlock level, at home.
@@ -139,13 +139,28 @@ play(f"tap {PLAY}")
 play_chosen_day(play)
 check(finished(play) == [9, 10, 11], f"three days finished: {finished(play)}")
 
+play.close()
+
+# A restart keeps the three days; an optional third argument keeps a copy of the player here, for pictures.
+if len(sys.argv) > 3:
+    shutil.rmtree(sys.argv[3], ignore_errors=True)
+    shutil.copytree(data, sys.argv[3])
+
+
+def restarted():
+    session = driving.Session(drive, ["--seed", "3", "--data-dir", data, "--now", "2026-03-11T12:00:00"])
+    session("until MainView 30")
+    open_calendar(session)
+    return session
+
+
 # Three finished days pay the first chest once.
-open_calendar(play)
+play = restarted()
 check(tappable(play, f"{CHEST3}/Closed"), "three finished days make the first chest claimable")
 before = coins(play)
 play(f"tap {CHEST3}/Closed")
 play("until Chest/Panel/Hint 10")
-play("wait 4")
+play("wait 1")
 play("tap Chest/Panel/Collect")
 play("wait 2")
 paid = coins(play) - before
@@ -155,9 +170,7 @@ check(shown(play, f"{CHEST3}/Opened") and not tappable(play, f"{CHEST3}/Closed")
 play.close()
 
 # Never twice: after a restart the claimed chest still shows open and takes no tap.
-again = driving.Session(drive, ["--seed", "3", "--data-dir", data, "--now", "2026-03-11T12:00:00"])
-again("until MainView 30")
-open_calendar(again)
+again = restarted()
 check(shown(again, f"{CHEST3}/Opened") and not tappable(again, f"{CHEST3}/Closed"), "claimed, it stays claimed")
-check(claimed(again) == [3], f"one claim only: {claimed(again)}")
+check(claimed(again) == [3] and coins(again) == before + paid, f"one claim only: {claimed(again)}")
 again.close()
