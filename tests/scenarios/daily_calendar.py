@@ -56,7 +56,8 @@ def at_home(play, seconds=30):
             if tappable(play, close):
                 play(f"tap {close}")
                 play("wait 1")
-        over = {o["path"].split("/")[1] for o in objects(play) if o["path"].startswith("UI/") and o["path"].count("/") > 1}
+        paths = [o["path"] for o in objects(play)]
+        over = {path.split("/")[1] for path in paths if path.startswith("UI/") and path.count("/") > 1}
         if "MainView" in over and not over - {"MainView", "TutorialLayer"} and tappable(play, "LeftColumn/Daily/Face"):
             return
         play("wait 0.25")
