@@ -10,6 +10,7 @@
 #include "game/level/hud/hud_types.h"
 #include "game/level/play/play_types.h"
 #include "game/level/tutorial/tutorial_types.h"
+#include "game/meta/daily/daily_types.h"
 #include "game/meta/fortune/fortune_types.h"
 #include "game/meta/login/login_types.h"
 #include "game/meta/lucky/lucky_types.h"
@@ -51,6 +52,7 @@ void RegisterGameTypes() {
   RegisterResultsTypes();
   RegisterChestBarTypes();
   RegisterFortuneTypes();
+  RegisterDailyTypes();
   RegisterLoginTypes();
   RegisterLuckyTypes();
   RegisterProfileTypes();

@@ -1,12 +1,14 @@
 #include "game/screens/home/ui_daily_puzzle_button.h"
 
+#include "game/meta/daily/daily_puzzle_popup.h"
+
 namespace game {
 
 void UIDailyPuzzleButton::Reflect(engine::TypeInfo<UIDailyPuzzleButton>& type) { type.Base<UIBaseFeatureButton>(); }
 
 void UIDailyPuzzleButton::ButtonHandler() {
   UIBaseFeatureButton::ButtonHandler();
-  // The daily-puzzle popup is queued here once it exists.
+  DailyPuzzlePopup::Show();
 }
 
 }  // namespace game

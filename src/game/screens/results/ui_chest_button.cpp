@@ -3,18 +3,10 @@
 #include <algorithm>
 
 #include "engine/scene/scene_object.h"
-#include "engine/tween/transform_tweens.h"
 #include "game/screens/results/chest_popup.h"
+#include "game/screens/results/chest_wobble.h"
 
 namespace game {
-namespace {
-
-constexpr glm::vec3 kWobblePunch{0, 0, 20};
-constexpr float kWobbleSeconds = 1;
-constexpr int kWobbleVibrato = 5;
-constexpr float kWobbleElasticity = 1;
-
-}  // namespace
 
 void UIChestButton::Reflect(engine::TypeInfo<UIChestButton>& type) {
   type.Base<engine::Component>()
@@ -52,24 +44,9 @@ void UIChestButton::UpdateUI() {
   }
 }
 
-void UIChestButton::Wobble() {
-  if (chestTween) {
-    chestTween.Play();
-    return;
-  }
-  if (!chest) return;
-  chestTween = engine::tween::PunchRotation(chest, kWobblePunch, kWobbleSeconds, kWobbleVibrato, kWobbleElasticity)
-                   .SetLoops(engine::kEndlessLoops);
-}
+void UIChestButton::Wobble() { WobbleChest(chestTween, chest); }
 
-void UIChestButton::StopWobble() {
-  if (!chestTween) return;
-  chestTween.Kill();
-  chestTween = {};
-  if (!chest) return;
-  glm::vec3 angles = chest->LocalEulerAngles();
-  chest->SetLocalEulerAngles(glm::vec3(0, angles.y, 0));
-}
+void UIChestButton::StopWobble() { StopChestWobble(chestTween, chest.Get()); }
 
 void UIChestButton::OpenChest() {
   if (!Ready()) return;

@@ -22,6 +22,10 @@ void UIChestRewardSlot::Reflect(engine::TypeInfo<UIChestRewardSlot>& type) {
       .Method("MoveToY", &UIChestRewardSlot::MoveToY);
 }
 
+void UIChestRewardSlot::OnCreate() {
+  if (lightTf) lightTf->SetActive(false);
+}
+
 void UIChestRewardSlot::ShowIcon(const orvix::RewardObject& reward) {
   if (icon) {
     icon->SetSprite(reward.Icon().name);

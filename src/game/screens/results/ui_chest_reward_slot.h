@@ -14,6 +14,9 @@ class UIChestRewardSlot : public engine::Component {
  public:
   static void Reflect(engine::TypeInfo<UIChestRewardSlot>& type);
 
+  // The glow shows only once the slot has its reward.
+  void OnCreate() override;
+
   void SetData(const orvix::RewardObject& rewardObject, int amount);
   // A stat reward shows its name, any other its amount.
   void SetData(const orvix::RewardObject& reward);

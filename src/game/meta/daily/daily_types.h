@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// The daily-puzzle calendar's classes.
+void RegisterDailyTypes();
+
+}  // namespace game
