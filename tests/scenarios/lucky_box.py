@@ -1,7 +1,8 @@
 """The lucky box as a player past its unlock level meets it at home: the first pick is free and grants exactly what
 its box held; a rewarded video watched to the end gives one more pick, after which the rest of the boxes are
 revealed without being granted and the popup closes; reopened, everything is open and the time to the next boxes
-shows. The next day brings nine closed boxes and a free pick again."""
+shows. The next day, with the game still running, brings nine closed boxes and a free pick again, and only what that
+day granted glows."""
 import json
 import os
 import shutil
@@ -144,11 +145,21 @@ play("clock +86400")
 play("restore")
 play("wait 2")
 check(all(box["id"] == -1 for box in boxes(play)), "the next day brings closed boxes")
+check(granted(play) == [], f"yesterday's grants are forgotten while the game runs: {granted(play)}")
 open_popup(play)
 check(all(cell["tappable"] for cell in box_cells(play)), "the new boxes take a tap")
 before = wallet(play)
 tap_box(play, 8)
 play("wait 2")
-ok, changed, expected = paid(before, wallet(play), granted(play)[-1:])
+check(len(granted(play)) == 1, f"one content is granted today: {granted(play)}")
+ok, changed, expected = paid(before, wallet(play), granted(play))
 check(ok, f"the new day's free pick pays its box: {changed} against {expected}")
+
+# No more: the rest is revealed, and only today's one grant glows.
+play(f"tap {POPUP}/Body/Complete/NoMore")
+play("wait 5")
+check(not shown(play, POPUP), "no more reveals the rest and closes")
+open_popup(play)
+glowing = [o["path"] for o in objects(play) if o["path"].endswith("/Opened/Glow")]
+check(len(glowing) == 1, f"only the box granted today glows: {glowing}")
 play.close()

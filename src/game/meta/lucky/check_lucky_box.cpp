@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "framework/player/core/core_handler.h"
 #include "game/level/config/game_defines.h"
 #include "game/state/grow_time_handler.h"
 #include "game/state/user_save_data.h"
@@ -11,6 +12,19 @@ namespace game {
 void CheckLuckyBox::Reflect(engine::TypeInfo<CheckLuckyBox>& type) { type.Base<engine::Component>(); }
 
 void CheckLuckyBox::Start() {
+  ForgetGrantedOnceDayIsOver();
+  // The new set of a day that turns while the game runs reuses the contents of yesterday's: their grants must not
+  // make today's revealed boxes glow.
+  orvix::CoreHandler::OnLoginEvent().Add(
+      [](bool newDay) {
+        if (newDay) ForgetGrantedOnceDayIsOver();
+      },
+      this);
+}
+
+void CheckLuckyBox::OnDestroy() { orvix::CoreHandler::OnLoginEvent().RemoveOwner(this); }
+
+void CheckLuckyBox::ForgetGrantedOnceDayIsOver() {
   UserSaveData* record = UserSaveData::Ins();
   if (!record || !UserSaveData::RunOut(record->luckyBoxTime)) return;
   if (record->luckyBoxRewardedLs) record->luckyBoxRewardedLs->clear();

@@ -112,6 +112,7 @@ void LuckyBoxPopup::OnInitUIComplete() {
   std::shared_ptr<orvix::RewardDetail> big = grid->GetBigReward();
   if (uiRewardDetail && big) uiRewardDetail->SetData(big);
   ShowTimeNode();
+  // The hint asks for a pick: with the free pick used the choice stands in its place, not beside it.
   SetShown(txtInfo.Get(), grid->HaveBox() && !freePickUsed);
 }
 

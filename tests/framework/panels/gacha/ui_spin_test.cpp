@@ -124,10 +124,13 @@ TEST_F(UISpinTest, TheFreeSpinIsFreeAndTheNextPaysTheFullCostEachStoppingOnTheSl
 
 TEST_F(UISpinTest, AWheelWithoutRotatorTakesNothing) {
   UISpin& panel = Wheel();
+  panel.rotator = {};
+  for (int tap = 0; tap < 3; ++tap) testing_support::ExpectLoggedError("Rotator can not be null!!!");
+  // Neither the day's free spin nor, once that is gone, the price.
+  panel.Spin();
+  EXPECT_TRUE(Wheel_()->FreeSpin());
   Wheel_()->SetFreeSpin(false);
   panel.UpdateUI();
-  panel.rotator = {};
-  for (int tap = 0; tap < 2; ++tap) testing_support::ExpectLoggedError("Rotator can not be null!!!");
   panel.Spin();
   panel.MultiSpin();
   Turn();

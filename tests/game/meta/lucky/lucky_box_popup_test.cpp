@@ -15,6 +15,7 @@
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "framework/player/core/core_handler.h"
 #include "framework/player/currency/user_currency.h"
 #include "framework/player/gatcha/user_gatcha.h"
 #include "game/meta/lucky/check_lucky_box.h"
@@ -145,11 +146,18 @@ TEST_F(LuckyBoxPopupTest, TheGrantedListIsForgottenOnceItsDayRunsOut) {
   ASSERT_TRUE(UserSaveData::Ins()->luckyBoxTime);
   EXPECT_GT(UserSaveData::Ins()->luckyBoxTime->DiffSeconds(), 3600);
 
-  // The same day: what was granted stays.
+  // The same day: what was granted stays, at a start and at a login.
   UserSaveData::Ins()->luckyBoxRewardedLs = std::vector<int>{6732};
   engine::World::Get().CreateObject("Again").AddComponent<CheckLuckyBox>();
   Frame();
+  orvix::CoreHandler::OnLoginEvent().Raise(false);
   EXPECT_EQ(Granted(), std::vector<int>{6732});
+
+  // Midnight passes while the game runs: the new day's login forgets them.
+  SetClock(engine::DateTime::FromCivil(2026, 3, 3, 0, 0, 1));
+  orvix::CoreHandler::OnLoginEvent().Raise(true);
+  EXPECT_TRUE(Granted().empty());
+  EXPECT_GT(UserSaveData::Ins()->luckyBoxTime->DiffSeconds(), 3600);
 }
 
 }  // namespace
