@@ -84,8 +84,8 @@ play("advance 7")
 play("until LevelPlay/Panel/Body/Play 10")
 home(play)
 play(f"shot {shot}_home.png")
-fortune = [o for o in tree(play) if "RightColumn/Fortune" in o["path"]]
-check(any(o["path"].endswith("Fortune/Time/Label") and o["text"].startswith("13h") for o in fortune),
+fortune = [o for o in tree(play) if "RightColumn/FortunePath" in o["path"]]
+check(any(o["path"].endswith("FortunePath/Time/Label") and o["text"].startswith("13h") for o in fortune),
       f"home's fortune button counts down to midnight: {[o['text'] for o in fortune]}")
 check(shown(play, LOGIN + "Face/Claim") and not shown(play, LOGIN + "Face/Time"), "day 1 is marked at home")
 won = streak(play)
@@ -107,7 +107,7 @@ play("restore")
 play("wait 2")
 check(shown(play, LOGIN + "Face/Claim"), "a new day marks the login reward again")
 check(streak(play) == 0, f"the fortune path starts afresh: streak {streak(play)}")
-fortune = [o["text"] for o in tree(play) if o["path"].endswith("RightColumn/Fortune/Time/Label")]
+fortune = [o["text"] for o in tree(play) if o["path"].endswith("RightColumn/FortunePath/Time/Label")]
 check(fortune and fortune[0].startswith("13h"), f"the count-down runs to the new midnight: {fortune}")
 open_login(play, "day2")
 check(claim(play, 2)[1] == 2, "day 2 pays two hints")

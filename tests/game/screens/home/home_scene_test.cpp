@@ -97,8 +97,8 @@ TEST_F(HomeSceneTest, HomeHoldsTheLevelLivesChestsAndFortuneWidgetsWhereAPlayerM
   }
   EXPECT_NE(On<UILevelChest>("Pages/Contents/HOME/LevelChest"), nullptr);
   EXPECT_NE(On<UIStarChest>("Pages/Contents/HOME/StarChest"), nullptr);
-  EXPECT_NE(On<UIFortuneTime>("Pages/Contents/HOME/RightColumn/Fortune/Time"), nullptr);
-  EXPECT_NE(On<UIShowPopup>("Pages/Contents/HOME/RightColumn/Fortune"), nullptr);
+  EXPECT_NE(On<UIFortuneTime>("Pages/Contents/HOME/RightColumn/FortunePath/Time"), nullptr);
+  EXPECT_NE(On<UIShowPopup>("Pages/Contents/HOME/RightColumn/FortunePath"), nullptr);
   EXPECT_EQ(testing_support::Find("UI/MainView").GetComponentsInChildren<UIFortuneTime>(true).size(), 1u)
       << "one fortune count-down at home";
   EXPECT_EQ(engine::World::Get().FindComponents<UIPurchase>(true).size(), 1u) << "one purchase screen for the scene";
@@ -211,7 +211,7 @@ TEST_F(HomeSceneTest, TheViewMakesRoomForTheBanner) {
 
 TEST_F(HomeSceneTest, TheFortuneButtonWithItsTimerOpensTheFortunePath) {
   Frame();
-  testing_support::Find(std::string(kHome) + "Pages/Contents/HOME/RightColumn/Fortune")
+  testing_support::Find(std::string(kHome) + "Pages/Contents/HOME/RightColumn/FortunePath")
       .GetComponent<engine::Button>()
       ->Click();
   Frame(40);
