@@ -1,7 +1,8 @@
 """The season page of the gallery, by real input: pass tokens granted on the gallery's player fly to the pass
 button, whose bar runs up only once they land, and a second gain starts from where the first ended; the pass list
 opens on the player's level, a claim on a passed level grants its reward and marks it claimed, and the list shows
-only the cells in view while a real drag scrolls it through every later level to the final cell."""
+only the cells in view, reusing them, while a real drag scrolls it through every later level to the final cell.
+Tokens granted again while the bar runs keep it running on, and a page left while it runs shows the pass on return."""
 import os
 import shutil
 import sys
@@ -39,6 +40,12 @@ def cells(tree, content=CELLS):
     levels.sort(key=lambda item: -item["rect"][1])
     final = any(item["path"].startswith(content) and item["path"].endswith("/Title") for item in tree["objects"])
     return [int(item["text"]) for item in levels], final
+
+
+def listed(tree, content=CELLS):
+    """The level numbers of the cells on screen in the order the list holds its cell objects."""
+    return [int(item["text"]) for item in tree["objects"]
+            if item["path"].startswith(content) and item["path"].endswith("/Badge/Level")]
 
 
 def first_below(tree, middle, content=CELLS):
@@ -147,6 +154,7 @@ for size in SIZES:
     seen = set(shown)
     most = len(shown)
     final = False
+    reused = False
     for _ in range(30):
         # Canvas y grows upwards: a finger moving up brings the later levels, a cell's height at a time.
         session(f"press {vx} {vy - 100}")
@@ -159,6 +167,8 @@ for size in SIZES:
             session(pause)
             tree = session("tree")
             shown, at_end = cells(tree)
+            # A cell object made for an earlier level and moved on to a later one stands before younger ones.
+            reused = reused or listed(tree) != sorted(listed(tree))
             seen |= set(shown)
             most = max(most, len(shown))
             final = final or at_end
@@ -168,6 +178,40 @@ for size in SIZES:
         session(f"shot {shots}/season_scrolled_{size}.png")
     check(final, f"{size}: a drag brings the final cell into view")
     check(seen >= set(range(5, 13)), f"{size}: every level from the current one on came into view: {sorted(seen)}")
-    check(most <= 6, f"{size}: only the cells in view exist, at most {most} of 13")
+    check(most <= 6, f"{size}: only the cells in view show, at most {most} of 13")
+    check(reused, f"{size}: the list reuses the cells that scrolled away")
 
     session.close()
+
+# A third run: tokens granted twice over while the bar runs, and the page left in the middle of a run.
+session = driving.Session(drive, driving.gallery(data))
+open_page(session)
+before = int(text(session("tree"), "PassButton/Face/Level"))
+session("tap ManyTokens")
+levels = []
+for _ in range(20):
+    session("wait 0.25")
+    levels.append(int(text(session("tree"), "PassButton/Face/Level")))
+    if levels[-1] > before:
+        break
+check(levels[-1] > before, f"the bar passes a level: {levels}")
+session("tap Tokens")
+for _ in range(40):
+    session("wait 0.25")
+    levels.append(int(text(session("tree"), "PassButton/Face/Level")))
+check(levels == sorted(levels), f"tokens granted while the bar runs never bring back the old level: {levels}")
+level, points, _ = arena(session)
+landed = session("tree")
+check(text(landed, "PassButton/Face/Level") == str(level) and text(landed, "PassButton/Bar/Label").startswith(f"{points} / "),
+      f"the bar ran on to the pass: {text(landed, 'PassButton/Bar/Label')} for {level}, {points}")
+session("tap ManyTokens")
+session("wait 2")
+session("tap TabOnline")
+session("wait 1")
+session("tap TabSeason")
+session("wait 1")
+level, points, _ = arena(session)
+back = session("tree")
+check(text(back, "PassButton/Face/Level") == str(level) and text(back, "PassButton/Bar/Label").startswith(f"{points} / "),
+      f"a run cut short shows the pass on return: {text(back, 'PassButton/Bar/Label')} for {level}, {points}")
+session.close()

@@ -6,6 +6,7 @@
 #include "framework/data/features/arena_asset.h"
 #include "framework/panels/season/season_points.h"
 #include "framework/player/arena/user_arena.h"
+#include "framework/player/profile/user_data.h"
 
 namespace orvix {
 namespace {
@@ -44,6 +45,11 @@ void UIBattlePassButton::OnDestroy() {
   }
 }
 
+void UIBattlePassButton::OnEnable() {
+  // The disable hook took the pass as it stood; without this the button keeps what a run cut short had reached.
+  if (lastLevel != -1) ShowLastValues();
+}
+
 void UIBattlePassButton::OnDisable() {
   engine::tween::Kill(*this);
   TakeCurrentValues();
@@ -52,12 +58,16 @@ void UIBattlePassButton::OnDisable() {
 
 void UIBattlePassButton::OnNotify(IObservable&, std::span<const std::string>) {
   ShowHighlight();
-  if (lastLevel == -1 || !tokenCollect) TakeCurrentValues();
+  // A running bar draws the pass itself; the last values are those from before its gain.
+  if (playingAnim) return;
+  if (lastLevel == -1 || !tokenCollect || !PointsGained()) TakeCurrentValues();
   // While tokens fly, the values from before the gain.
-  ShowValues(lastLevel, lastEXP, lastRequire);
+  ShowLastValues();
 }
 
-void UIBattlePassButton::OnCollectStart() { ShowValues(lastLevel, lastEXP, lastRequire); }
+void UIBattlePassButton::OnCollectStart() {
+  if (!playingAnim) ShowLastValues();
+}
 
 void UIBattlePassButton::OnCollectProccess(int count, float) {
   if (count == 1) PlayAnim();
@@ -83,14 +93,23 @@ void UIBattlePassButton::AnimateEXP(int from, int to, int require, int level) {
       },
       from, to, kEXPSeconds)
       .SetTarget(*this)
-      .OnComplete([self, level] {
-        if (self) self->OnEXPAnimated(level);
+      .OnComplete([self, level, to, require] {
+        if (self) self->OnEXPAnimated(level, to, require);
       });
 }
 
-void UIBattlePassButton::OnEXPAnimated(int level) {
+void UIBattlePassButton::OnEXPAnimated(int level, int reached, int reachedRequire) {
   std::shared_ptr<UserArena> arena = UserArena::Ins();
   ArenaAsset* asset = ArenaAsset::Ins();
+  if (arena && level == arena->Level() && reached != arena->EXP()) {
+    // Points landed while the bar ran: it runs on from where it stopped.
+    lastLevel = level;
+    lastEXP = reached;
+    lastRequire = reachedRequire;
+    playingAnim = false;
+    PlayAnim();
+    return;
+  }
   if (!arena || !asset || level >= arena->Level()) {
     EndAnim();
     return;
@@ -110,7 +129,7 @@ void UIBattlePassButton::EndAnim() {
   // The run has shown the pass as it now is: a later gain starts from here, and may play again.
   playingAnim = false;
   TakeCurrentValues();
-  ShowValues(lastLevel, lastEXP, lastRequire);
+  ShowLastValues();
 }
 
 void UIBattlePassButton::TakeCurrentValues() {
@@ -119,7 +138,15 @@ void UIBattlePassButton::TakeCurrentValues() {
   lastEXP = arena->EXP();
   lastLevel = arena->Level();
   lastRequire = arena->Require();
+  if (ArenaAsset* asset = ArenaAsset::Ins()) lastPoints_ = UserData::Stat(asset->requireStatId).AsInt();
 }
+
+bool UIBattlePassButton::PointsGained() const {
+  ArenaAsset* asset = ArenaAsset::Ins();
+  return asset && UserData::Stat(asset->requireStatId).AsInt() > lastPoints_;
+}
+
+void UIBattlePassButton::ShowLastValues() { ShowValues(lastLevel, lastEXP, lastRequire); }
 
 void UIBattlePassButton::ShowValues(int level, int points, int require) {
   if (levelText) levelText->SetText(std::to_string(level));

@@ -18,7 +18,9 @@ class UserArena;
 
 // The season pass's button: its level and points, lit while a reward waits. While pass tokens fly in it keeps the
 // values from before the gain, and once the first token lands its bar runs up to the new points, through every
-// level passed on the way. When that run ends, the values it reached are the ones the next gain starts from.
+// level passed on the way, and on for points that land while it runs. When that run ends, the values it reached
+// are the ones the next gain starts from. A change that brings no points (a new season, the final claim) shows at
+// once: no tokens fly for it.
 class UIBattlePassButton : public engine::Component, public IObserver {
  public:
   static void Reflect(engine::TypeInfo<UIBattlePassButton>& type);
@@ -30,6 +32,7 @@ class UIBattlePassButton : public engine::Component, public IObserver {
   bool PlayingAnim() const { return playingAnim; }
 
   void Start() override;
+  void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
 
@@ -47,13 +50,17 @@ class UIBattlePassButton : public engine::Component, public IObserver {
  private:
   void TakeCurrentValues();
   void ShowValues(int level, int points, int require);
+  void ShowLastValues();
+  // The pass's points stat has grown since the last values were taken: tokens are on their way.
+  bool PointsGained() const;
   void ShowHighlight();
   // Runs the bar from `from` to `to` over a requirement at `level`, then on through the levels still passed.
   void AnimateEXP(int from, int to, int require, int level);
-  void OnEXPAnimated(int level);
+  void OnEXPAnimated(int level, int reached, int reachedRequire);
   void EndAnim();
 
   std::weak_ptr<UserArena> arena_;
+  int lastPoints_ = 0;
 };
 
 }  // namespace orvix

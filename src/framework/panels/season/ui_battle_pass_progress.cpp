@@ -27,13 +27,18 @@ void UIBattlePassProgress::OnEnable() {
   profile_ = profile;
   scope_ = std::to_string(asset->requireStatId);
   profile->Subscribe(scope_, BaseUserData::Handler::Bind(*this, &UIBattlePassProgress::OnNotify), true);
+  if (std::shared_ptr<UserArena> arena = UserArena::Ins()) {
+    arena_ = arena;
+    arena->Subscribe("", BaseUserData::Handler::Bind(*this, &UIBattlePassProgress::OnNotify), false);
+  }
 }
 
 void UIBattlePassProgress::OnDisable() {
-  if (std::shared_ptr<UserData> profile = profile_.lock()) {
-    profile->Unsubscribe(scope_, BaseUserData::Handler::Bind(*this, &UIBattlePassProgress::OnNotify));
-  }
+  const BaseUserData::Handler handler = BaseUserData::Handler::Bind(*this, &UIBattlePassProgress::OnNotify);
+  if (std::shared_ptr<UserData> profile = profile_.lock()) profile->Unsubscribe(scope_, handler);
+  if (std::shared_ptr<UserArena> arena = arena_.lock()) arena->Unsubscribe("", handler);
   profile_.reset();
+  arena_.reset();
 }
 
 void UIBattlePassProgress::OnNotify(BaseUserData&) {

@@ -12,10 +12,12 @@
 
 namespace orvix {
 
+class UserArena;
 class UserData;
 
 // The player's season-pass level, its points over the level's requirement, and the points still needed; it follows
-// the pass's points while enabled, by a handler, which the profile tells after the pass has counted them.
+// the pass's points while enabled, by a handler, which the profile tells after the pass has counted them. It also
+// hears the pass itself: the final claim moves the pass without touching the points' stat.
 class UIBattlePassProgress : public engine::Component {
  public:
   static void Reflect(engine::TypeInfo<UIBattlePassProgress>& type);
@@ -34,6 +36,7 @@ class UIBattlePassProgress : public engine::Component {
   engine::LocalizedText* RequireTerm();
 
   std::weak_ptr<UserData> profile_;
+  std::weak_ptr<UserArena> arena_;
   std::string scope_;
   engine::Handle<engine::LocalizedText> requireTerm_;
   bool requireTermLooked_ = false;

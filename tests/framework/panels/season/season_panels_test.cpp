@@ -105,6 +105,11 @@ TEST_F(SeasonPanelsTest, TheProgressBlockShowsThePointsStillNeededNeverBelowNone
   EXPECT_EQ(TextAt("Level"), "11");
   EXPECT_EQ(TextAt("Bar"), "600 / 500") << "at the final level";
   EXPECT_EQ(TextAt("Left"), "0 to go");
+
+  Arena()->ClaimFinalReward();
+  EXPECT_EQ(TextAt("Level"), "12") << "the final claim leaves the points' stat as it was";
+  EXPECT_EQ(TextAt("Bar"), "0 / 500");
+  EXPECT_EQ(TextAt("Left"), "500 to go");
 }
 
 TEST_F(SeasonPanelsTest, TheSeasonLabelNamesTheSeasonAndCountsDownToItsEnd) {
@@ -188,6 +193,46 @@ TEST_F(PassButtonTest, ASecondGainStartsFromWhereTheFirstEnded) {
   FirstArrival();
   Frame(70);
   EXPECT_EQ(Shown(), "3 90 / 100") << "the second gain plays too";
+}
+
+TEST_F(PassButtonTest, TokensThatLandWhileTheBarRunsKeepItRunningFromWhereItIs) {
+  Gain(30);
+  FirstArrival();
+  Frame(30);
+  const int midway = std::stoi(TextAt("Bar"));
+  ASSERT_GT(midway, 40);
+  Gain(20);
+  FirstArrival();
+  EXPECT_EQ(TextAt("Level"), "3");
+  EXPECT_GE(std::stoi(TextAt("Bar")), midway) << "not the values from before the first gain";
+  Frame(40);
+  const int past = std::stoi(TextAt("Bar"));
+  EXPECT_TRUE(past >= 70 && past < 90) << "past the first gain's points: " << past;
+  EXPECT_TRUE(Button().PlayingAnim()) << "and on to the second's";
+  Frame(70);
+  EXPECT_EQ(Shown(), "3 90 / 100");
+  EXPECT_FALSE(Button().PlayingAnim());
+}
+
+TEST_F(PassButtonTest, ARunCutShortShowsThePassWhenTheButtonComesBack) {
+  Gain(190);
+  FirstArrival();
+  Frame(30);
+  engine::SceneObject& widget = Button().Owner();
+  widget.SetActive(false);
+  widget.SetActive(true);
+  EXPECT_EQ(Shown(), "5 30 / 100");
+}
+
+TEST_F(PassButtonTest, AChangeThatBringsNoPointsShowsAtOnce) {
+  Gain(60 + 700 + 500);  // to the final level, with the points it needs
+  FirstArrival();
+  Frame(600);
+  ASSERT_EQ(Shown(), "11 500 / 500");
+  Arena()->ClaimFinalReward();
+  EXPECT_EQ(Shown(), "12 0 / 500") << "no tokens fly for the final claim";
+  Gain(100);
+  EXPECT_EQ(Shown(), "12 0 / 500") << "while tokens fly, as before";
 }
 
 }  // namespace
