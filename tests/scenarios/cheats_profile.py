@@ -1,5 +1,5 @@
 """The developer profile carries the cheats: the developer strip in the level and at home opens the cheat panel,
-whose buttons give coins and win the running level, and the E key takes a new player past the introduction to home.
+whose buttons give coins, win the running level and move the race car on, and the E key takes a new player past the introduction to home.
 The shipped (release) profile shows no cheat anywhere, and its keys do nothing."""
 import os
 import sys
@@ -76,6 +76,22 @@ for _ in range(240):
     play("wait 0.5")
 check(shown(play, "UI/MainView/Developer/Toggle"), "home shows the developer key")
 open_panel(play, "UI/MainView")
+close_panel(play)
+
+# The strip's last key opens the car race; once the player races, the panel's car button moves the car 3 points on.
+play("tap UI/MainView/Developer/Panel/CarRace")
+play("until CarRacePlay/Panel/Body/PlayButton 10")
+play("wait 1")
+play("tap CarRacePlay/Panel/Body/PlayButton")
+play("until CarRaceGame/Panel/Close 10")
+play("wait 1")
+play("tap CarRaceGame/Panel/Close")
+play("wait 1")
+play("shortcut c")
+play("tap UI/Cheats/Panel/Panel/Body/Car")
+play("wait 0.5")
+race = play("race state")
+check(race["racing"] and race["points"] == 3, f"the car button moves the racing car from 0 to 3: {race}")
 close_panel(play)
 play.close()
 

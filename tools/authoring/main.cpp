@@ -37,6 +37,8 @@ void ListNames(const Arguments& args) {
   for (const TemplateFile& file : authoring::LoadTemplates(args.content, args.templates)) {
     std::printf("%s\n", file.ObjectName().c_str());
   }
+  // On the error stream, so that the names alone go down a pipe to the clipboard.
+  std::fprintf(stderr, "DoneCopy\n");
 }
 
 void ListChildless(const Arguments& args) {

@@ -169,7 +169,7 @@ TEST_F(CheatsSceneTest, TheDailyMonthCountsEachDayOnceAndTheResetEmptiesIt) {
   EXPECT_EQ(UserProperty::LevelRating().AsInt(), 10);
 }
 
-TEST_F(CheatsSceneTest, ThePlayersCarMovesThreePointsUpToTheFinish) {
+TEST_F(CheatsSceneTest, ThePanelsCarButtonMovesThePlayersCarThreePointsUpToTheFinish) {
   Load(true);
   UserSaveData& save = *UserSaveData::Ins();
   int raised = 0;
@@ -182,7 +182,7 @@ TEST_F(CheatsSceneTest, ThePlayersCarMovesThreePointsUpToTheFinish) {
     auto player = std::make_shared<CarRaceData>();
     player->currentRaceTrackPoint = from;
     save.carRacePlayerDatas = std::vector{bot, player};
-    GameCheat::Ins()->CheatCarRace();
+    Tap("Car");
     EXPECT_EQ(player->currentRaceTrackPoint, to);
     EXPECT_EQ(bot->currentRaceTrackPoint, 0);
   }
