@@ -68,6 +68,7 @@ check(session.texts("CarRaceGame/Panel/Body/Status") == ["You made the podium!"]
 session.shot("race_end_win")
 session("until Chest/Panel/Hint/Label 10")
 session("wait 0.5")
+session.shot("race_chest")
 session("tap Chest/Panel/Collect")
 session("until CarRacePlay/Panel/Body/PlayButton 15")
 session("wait 1")

@@ -31,11 +31,13 @@ int TrackPoints() {
   return race ? race->RaceTrackPointAmount() : CarRaceController::kBotPointCap;
 }
 
-// Where a car of that many points stands on a track of that width; the finish lies beyond the track's end.
+// Where a car of that many points stands on a track of that width; the finish lies beyond the track's end. The
+// finish is told by the points: on a track of fractional width, width × 5 / 5 need not give the width back.
 float CarX(float width, int points) {
   const int total = TrackPoints();
-  const float x = total > 0 ? width * static_cast<float>(points) / static_cast<float>(total) : 0;
-  return x == width ? width + UICarElement::kFinishOvershoot : x;
+  if (total <= 0) return 0;
+  if (points >= total) return width + UICarElement::kFinishOvershoot;
+  return width * static_cast<float>(points) / static_cast<float>(total);
 }
 
 }  // namespace

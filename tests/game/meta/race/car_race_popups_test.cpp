@@ -126,6 +126,14 @@ TEST_F(CarRacePopupsTest, ACarAtTheFinishDrivesPastTheTrackAndACarThatHasNotMove
     EXPECT_FLOAT_EQ(row->carRectt->AnchoredPosition().x, row->raceTrackRectt->Size().x * 3 / 5)
         << "shown at 3 before: placed there at once";
   }
+
+  // A track whose width a layout made fractional, where width × 5 / 5 is not the width again.
+  player.raceTrackRectt->SetAnchors({0, 0.5f}, {0, 0.5f});
+  player.raceTrackRectt->SetSizeDelta({409.628052f, 12});
+  Frame();
+  player.UpdateCarPos(5, 0);
+  Frame(2);
+  EXPECT_FLOAT_EQ(player.carRectt->AnchoredPosition().x, 409.628052f + UICarElement::kFinishOvershoot);
 }
 
 TEST_F(CarRacePopupsTest, TheRetryPriceTurnsRedBelowItsCostAndARetryTakesItOrOpensTheCoinShop) {
