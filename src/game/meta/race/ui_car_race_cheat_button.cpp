@@ -1,7 +1,7 @@
 #include "game/meta/race/ui_car_race_cheat_button.h"
 
 #include "engine/scene/scene_object.h"
-#include "framework/startup/global_config.h"
+#include "game/level/cheats/cheats_enabled.h"
 #include "game/meta/race/ui_car_race_button.h"
 
 namespace game {
@@ -12,8 +12,7 @@ void UICarRaceCheatButton::Reflect(engine::TypeInfo<UICarRaceCheatButton>& type)
 
 void UICarRaceCheatButton::OnCreate() {
   if (!button) button = GetComponent<engine::Button>();
-  const orvix::GlobalConfig* config = orvix::GlobalConfig::Ins();
-  const bool cheats = config && config->CheatEnabled();
+  const bool cheats = CheatsEnabled();
   Owner().SetActive(cheats);
   if (cheats && button) button->onClick.Add([] { UICarRaceButton::Open(); }, this);
 }
