@@ -1,6 +1,7 @@
 #include "game/screens/home/ui_special_offer_button.h"
 
 #include "game/meta/shops/special_offer_popup.h"
+#include "game/state/purchase_handler.h"
 #include "game/state/user_save_data.h"
 
 namespace game {
@@ -16,24 +17,35 @@ void UISpecialOfferButton::OnCreate() {
   if (!button) button = GetComponent<engine::Button>();
 }
 
+// A purchase while home shows may take today's offer off sale: the button goes at once rather than offering the
+// taken package again until home is next shown.
 void UISpecialOfferButton::OnEnable() {
   if (button) button->onClick.Add([this] { OnClick(); }, this);
+  PurchaseHandler::onPurchaseSuccess().Add([this] { CheckSpecialOffer(); }, this);
   CheckSpecialOffer();
 }
 
 void UISpecialOfferButton::OnDisable() {
   if (button) button->onClick.RemoveOwner(this);
+  PurchaseHandler::onPurchaseSuccess().RemoveOwner(this);
 }
 
-void UISpecialOfferButton::OnClick() { SpecialOfferPopup::Show(); }
+void UISpecialOfferButton::OnClick() {
+  if (!OnSale()) {
+    CheckSpecialOffer();
+    return;
+  }
+  SpecialOfferPopup::Show();
+}
 
 // The deadline is restarted to the next midnight when today's offer is bought, so the button stays hidden until
-// then. A day whose shop holds no package has no offer on sale: the offer shows the day's first package, and the
-// button would open nothing (a new player has no day's shop until the weekly shop picks one).
-void UISpecialOfferButton::CheckSpecialOffer() {
+// then. A day whose shop has no first package has no offer (a new player has no day's shop until the weekly shop
+// picks one).
+bool UISpecialOfferButton::OnSale() {
   UserSaveData* record = UserSaveData::Ins();
-  const bool hasOffer = record && record->todayShop && !record->todayShop->shopElements.empty();
-  Owner().SetActive(hasOffer && UserSaveData::RunOut(record->showSpecialOfferTime));
+  return record && SpecialOfferPopup::TodayOffer() && UserSaveData::RunOut(record->showSpecialOfferTime);
 }
+
+void UISpecialOfferButton::CheckSpecialOffer() { Owner().SetActive(OnSale()); }
 
 }  // namespace game

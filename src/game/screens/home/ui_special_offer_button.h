@@ -6,7 +6,7 @@
 
 namespace game {
 
-// Opens today's special offer; shown only while the offer is on sale.
+// Opens today's special offer; shown only while the offer is on sale, and gone as soon as a purchase takes it off.
 class UISpecialOfferButton : public engine::Component {
  public:
   static void Reflect(engine::TypeInfo<UISpecialOfferButton>& type);
@@ -17,6 +17,7 @@ class UISpecialOfferButton : public engine::Component {
 
   void OnClick();
   void CheckSpecialOffer();
+  static bool OnSale();
 
   engine::Handle<engine::Button> button;
 };

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/canvas/button.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
 #include "engine/core/time.h"
@@ -25,6 +27,7 @@
 #include "game/meta/shops/shop_in_week_handler.h"
 #include "game/meta/shops/shops_fixture.h"
 #include "game/meta/shops/special_offer_popup.h"
+#include "game/screens/home/ui_special_offer_button.h"
 #include "game/state/grow_time_handler.h"
 #include "game/state/user_property.h"
 #include "game/state/user_save_data.h"
@@ -187,6 +190,34 @@ TEST_F(WeeklyShopTest, TheOfferShowsTheFirstPackageAndClosesOnceItIsTaken) {
   Settle();
   EXPECT_FALSE(popup);
   EXPECT_FALSE(UserSaveData::RunOut(UserSaveData::Ins()->showSpecialOfferTime));
+}
+
+// Taken while home shows, the offer must not stay one tap away.
+TEST_F(WeeklyShopTest, HomesOfferButtonGoesAsSoonAsTheOfferIsTaken) {
+  ChooseOn(engine::DateTime::FromCivil(2026, 1, 1, 12));
+  engine::SceneObject& face = engine::World::Get().CreateObject("Offer");
+  face.SetParent(engine::World::Get().FindObject("Canvas"));
+  face.AddComponent<engine::RectTransform>();
+  face.AddComponent<engine::Image>();
+  face.AddComponent<engine::Button>();
+  UISpecialOfferButton& button = face.AddComponent<UISpecialOfferButton>();
+  Frame();
+  ASSERT_TRUE(face.ActiveSelf());
+
+  button.button->onClick.Raise();
+  engine::Handle<SpecialOfferPopup> popup(SpecialOfferPopup::ins());
+  ASSERT_TRUE(popup);
+  Settle();
+  popup->uiIapPackage->purchaseButton->Click();
+  Settle();
+  PurchasePopup::Dismiss();
+  Settle();
+  EXPECT_FALSE(popup);
+  EXPECT_FALSE(face.ActiveSelf()) << "hidden at once, not when home is next shown";
+
+  button.OnClick();
+  Settle();
+  EXPECT_EQ(SpecialOfferPopup::ins(), nullptr) << "an offer off sale does not open";
 }
 
 TEST_F(WeeklyShopTest, TheMainScreenOpensTheOfferOnlyWhileItIsOnSale) {

@@ -123,6 +123,10 @@ TEST_F(HomeButtonsTest, TheSpecialOfferButtonShowsOnlyWhileTheDaysOfferIsOnSale)
 
   record.todayShop->shopElements.push_back(std::make_shared<ShopElement>());
   reenable();
+  EXPECT_FALSE(button.Owner().ActiveSelf()) << "a first element that names no package";
+
+  record.todayShop->shopElements.front()->packageId = orvix::IAPPackageId::From(5101);
+  reenable();
   EXPECT_TRUE(button.Owner().ActiveSelf());
 
   // Today's offer bought: the deadline moves to the next midnight.
