@@ -12,6 +12,7 @@ engine::Task<void> StartPlayer() {
   orvix::login::MakeOfflineId();
   co_await orvix::login::SyncRemoteData();
   co_await orvix::login::UpdateUserLogin();
+  orvix::login::RestorePlayerSettings();
 }
 
 }  // namespace app

@@ -5,6 +5,9 @@
 
 #include "engine/scene/scene_object.h"
 #include "framework/player/profile/user_data.h"
+#include "framework/player/progress/user_progress.h"
+#include "framework/ui/progress/ui_user_progress_list.h"
+#include "framework/ui/progress/ui_user_progress_scroller.h"
 
 namespace app {
 
@@ -24,6 +27,24 @@ void GalleryProgress::LosePoints(int amount) {
   int points = orvix::UserData::Stat(kRankPointsStat).AsInt();
   orvix::UserData::SetStat(kRankPointsStat, orvix::StatValue(std::max(points - amount, 0)));
   ShowViewsAfresh();
+}
+
+void GalleryProgress::OnEnable() {
+  if (std::shared_ptr<orvix::UserProgress> progress = orvix::UserProgress::Ins()) {
+    progress->onClaimed.Add([this](orvix::StatProgressGroup&, bool) { RedrawCells(); }, this);
+  }
+}
+
+void GalleryProgress::OnDisable() {
+  if (std::shared_ptr<orvix::UserProgress> progress = orvix::UserProgress::Ins()) progress->onClaimed.RemoveOwner(this);
+}
+
+void GalleryProgress::RedrawCells() {
+  for (const engine::Handle<engine::SceneObject>& view : trackViews) {
+    if (!view) continue;
+    if (auto* list = view->GetComponent<orvix::UIUserProgressList>()) list->RefreshVisibleCells();
+    if (auto* scroller = view->GetComponent<orvix::UIUserProgressScroller>()) scroller->RefreshVisibleCells();
+  }
 }
 
 void GalleryProgress::ShowViewsAfresh() {

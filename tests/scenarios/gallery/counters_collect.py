@@ -76,7 +76,7 @@ check(text(life, "Lives/Value") == "4", f"a life was spent: {text(life, 'Lives/V
 check(text(life, "Lives/Time") in ("29:58", "29:59"), f"the regrowth counts down: {text(life, 'Lives/Time')}")
 level = states[4]
 check(text(life, "Profile/Level").startswith("Level "), "the level stat shows with its prefix")
-check(text(life, "Profile/Language") == "English", f"the language attribute shows: {text(life, 'Profile/Language')}")
+check(text(life, "Profile/Language") == "en", f"the language attribute shows the code in force: {text(life, 'Profile/Language')}")
 check(text(life, "Profile/ProfileId") == level["profileId"], "the profile id shows the saved one")
 check(text(life, "LevelBar/Label").split(" / ")[0] == text(life, "Profile/Level")[len("Level "):],
       "the level bar follows the level stat")

@@ -21,6 +21,10 @@ def shown_steps(objects, holder):
     return [e["text"] for e in names]
 
 
+def scroller_claims(objects):
+    return [e for e in objects if e["path"].startswith(PAGE + "Scroller/Cells/Content/") and e["path"].endswith("/Claim")]
+
+
 def points_group():
     groups = session("state UserProgress")["state"]["groups"]
     return groups.get("560360126") or next(g for g in groups.values() if g.get("id") == 560360126)
@@ -56,6 +60,8 @@ check(claim, "a reached step offers its coins")
 session(f"tap {claim[0]['path']}")
 session("wait 0.5")
 check(points_group()["claimeds"], "the claim is saved on the player's progress")
+offers = len(scroller_claims(risen))
+check(len(scroller_claims(tree())) == offers - 1, "the scroller beside it no longer offers the claimed step")
 
 # Dragging the list far down its steps leaves the player's step behind: the way back shows, and brings it back.
 rows = find(risen, "List/Rows")

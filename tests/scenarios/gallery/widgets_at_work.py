@@ -6,6 +6,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lib"))
+import driving  # noqa: E402
 from driving import check  # noqa: E402
 from gallery_page import Page  # noqa: E402
 
@@ -91,3 +92,18 @@ session(f"move {opened_at[0][0]} {y + h / 2}")
 session("wait 0.2")
 session("shot gallery_widgets_link.png")
 session.close()
+
+# A restart keeps the player's language: the list marks it first, and the game's terms are in it.
+again = driving.Session(drive, driving.gallery(data))
+again("wait 4")
+again("tap TabWidgets")
+again(f"until {PAGE}Languages/List/Entries 5")
+again("wait 0.5")
+labels = [e["text"] for e in again("tree")["objects"]
+          if e["path"].startswith(PAGE + "Languages/List/Entries/") and e["path"].endswith("/Label")]
+check(labels and labels[0] == "Deutsch", f"the confirmed language heads the list after a restart: {labels}")
+again("tap TabOnline")
+again("wait 0.5")
+heading = next((e["text"] for e in again("tree")["objects"] if e["path"].endswith("OnlinePage/Ladder/Heading")), None)
+check(heading == "Online-Belohnungen", f"the game speaks it after a restart: {heading}")
+again.close()

@@ -19,6 +19,8 @@
 #include "framework/player/store/user_store.h"
 #include "framework/player/tutorial/user_tutorial.h"
 #include "framework/startup/global_config.h"
+#include "framework/startup/mixer/mixer_fader.h"
+#include "framework/ui/language/player_language.h"
 
 namespace orvix::login {
 namespace {
@@ -67,6 +69,12 @@ engine::Task<void> UpdateUserLogin() {
   if (!hub) co_return;
   hub->Init();
   co_await hub->DoLogin();
+}
+
+void RestorePlayerSettings() {
+  if (!UserData::MusicOn()) MixerFader::ToMute(MixerFader::MusicParam(), 0);
+  if (!UserData::SfxOn()) MixerFader::ToMute(MixerFader::SfxParam(), 0);
+  RestorePlayerLanguage();
 }
 
 }  // namespace orvix::login

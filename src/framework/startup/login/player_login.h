@@ -19,4 +19,7 @@ engine::Task<void> SyncRemoteData();
 // Wires the game-action hub and runs its first daily login.
 engine::Task<void> UpdateUserLogin();
 
+// Brings the player's own settings back once the profile is in: muted music and effects, and the language.
+void RestorePlayerSettings();
+
 }  // namespace orvix::login

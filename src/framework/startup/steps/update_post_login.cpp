@@ -1,9 +1,7 @@
 #include "framework/startup/steps/update_post_login.h"
 
-#include "framework/player/profile/user_data.h"
-#include "framework/startup/mixer/mixer_fader.h"
+#include "framework/startup/login/player_login.h"
 #include "framework/tracking/tracking_manager.h"
-#include "framework/ui/language/player_language.h"
 
 namespace orvix {
 namespace {
@@ -20,9 +18,7 @@ void UpdatePostLogin::Reflect(engine::TypeInfo<UpdatePostLogin>& type) { type.Ba
 // The popups are registered by the scenes that show them and built from templates on first use: there is no
 // database to load ahead.
 void UpdatePostLogin::OnStep() {
-  if (!UserData::MusicOn()) MixerFader::ToMute(MixerFader::MusicParam(), 0);
-  if (!UserData::SfxOn()) MixerFader::ToMute(MixerFader::SfxParam(), 0);
-  RestorePlayerLanguage();
+  login::RestorePlayerSettings();
   engine::Event<const engine::ButtonClick&>& clicks = engine::ButtonCategory::AnyClick();
   clicks.RemoveOwner(&kClickListenerKey);
   clicks.Add(OnButtonClick, engine::ListenerOwner::Key(&kClickListenerKey));

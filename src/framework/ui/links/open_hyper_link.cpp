@@ -61,12 +61,18 @@ void OpenHyperLink::LateUpdate() {
     color = tint;
     return true;
   });
+  tintedText_ = text->GetText();
 }
 
-// Only what a tint saved is put back: a link left untinted, or one that grew since, keeps its other colours.
+// Only what a tint saved is put back: a link left untinted keeps its colours, and so does a label rewritten since
+// the tint, whose colours are its new text's own.
 void OpenHyperLink::RestoreSavedColors() {
   std::vector<CharacterColor> saved = std::move(savedColors_);
   savedColors_.clear();
+  std::string tinted = std::move(tintedText_);
+  tintedText_.clear();
+  engine::Text* text = text_.Get();
+  if (saved.empty() || !text || text->GetText() != tinted) return;
   SetLinkToColor(hoveredLink, [&saved](int i, CharacterColor& color) {
     if (i < 0 || i >= static_cast<int>(saved.size())) return false;
     color = saved[static_cast<std::size_t>(i)];

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/canvas/canvas.h"
@@ -47,6 +48,8 @@ class OpenHyperLink : public engine::Component, public engine::ClickHandler {
   engine::Handle<engine::Text> text_;
   engine::Handle<engine::Canvas> canvas_;
   std::vector<CharacterColor> savedColors_;
+  // The label's markup as the tint left it; a label rewritten since no longer shows the tint.
+  std::string tintedText_;
 };
 
 }  // namespace orvix

@@ -37,6 +37,8 @@ class ProgressTrackView {
   // Where a value delta past current's requirement lies, from current's centre, in current's own space.
   glm::vec2 UpdateLocalPosition(float delta, UIStatProgress& current, UIStatProgress* next) const;
   float GetFillPos(glm::vec2 localPoint) const;
+  // Redraws the cells on screen from the player's state of the track.
+  void RefreshVisibleCells();
 
   UserStatId stat{-1};
   engine::Handle<engine::Text> currentValueText;
@@ -70,7 +72,6 @@ class ProgressTrackView {
   void SetVisibleCells(std::vector<UIStatProgress*> cells);
   // Pins the fill at an end and shows the focus button when the player's value lies beyond the visible steps.
   void DecideFill();
-  void RefreshVisibleCells();
 
   std::vector<engine::Handle<UIStatProgress>> visibleCells_;
   engine::Handle<UIStatProgress> minView;

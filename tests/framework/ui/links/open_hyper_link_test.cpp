@@ -130,14 +130,13 @@ TEST_F(OpenHyperLinkTest, LeavingALinkPutsBackOnlyTheColoursThatWereSaved) {
   link->tintOnHover = true;
   PointAt({50, 50});
   EXPECT_EQ(Tinted(), "####.....");
-  // The label grows while its link is tinted: the new characters were never saved.
-  text->SetText("<link=a><color=#3c78ff>AAAA</color>AA<color=#ff0000>A</color>A</link>");
+  // The label is rewritten while its link is tinted: its new colours are its own, and none of them was saved.
+  text->SetText("<link=a><color=#00ff00>AAAAAA</color>A</link>");
   PointAt({600, 50});
   std::vector<std::optional<engine::Color>> after = Colors(*text);
-  EXPECT_EQ(after[0], std::nullopt);
-  EXPECT_TRUE(Near(after[1], red)) << "a saved colour comes back";
-  EXPECT_TRUE(Near(after[6], red)) << "a character the tint never saved keeps its colour";
-  EXPECT_EQ(after[5], std::nullopt);
+  for (int i : {0, 1, 5}) EXPECT_TRUE(Near(after[static_cast<std::size_t>(i)], {0, 1, 0, 1})) << i;
+  EXPECT_EQ(after[6], std::nullopt);
+  EXPECT_FALSE(link->isLinkHighlighted());
 }
 
 TEST_F(OpenHyperLinkTest, ATapOnALinkOpensItsAddressAndATapBesideOpensNothing) {
