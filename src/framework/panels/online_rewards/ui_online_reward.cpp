@@ -6,6 +6,7 @@
 #include "engine/scene/scene_object.h"
 #include "framework/data/navigation/online_reward_asset.h"
 #include "framework/data/rewards/reward_detail.h"
+#include "framework/player/online_rewards/user_online_reward.h"
 
 namespace orvix {
 
@@ -86,7 +87,10 @@ void UIOnlineReward::SetCanClaim(bool canClaim) {
 void UIOnlineReward::HandleEndCountdown() {
   if (countDownTime) countDownTime->Owner().SetActive(false);
   SetData(onlineReward_);
-  SetCanClaim(true);
+  // Every row counts down to the current step, so only that step's row is due when the count-down ends: a later
+  // row that turned claimable would take the tap for a step the player has not reached.
+  std::shared_ptr<UserOnlineReward> part = UserOnlineReward::Ins();
+  SetCanClaim(part && onlineReward_ && part->CurrentReward() == onlineReward_);
 }
 
 }  // namespace orvix

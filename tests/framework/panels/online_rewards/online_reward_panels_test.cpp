@@ -146,6 +146,17 @@ TEST_F(OnlineRewardPanelsTest, ThePanelHighlightsTheCurrentStepAndReportsEachCli
   EXPECT_FALSE(Part()->Rewards()[0]->Claimed()) << "the panel claims nothing itself";
 }
 
+TEST_F(OnlineRewardPanelsTest, WhenTheCountDownEndsOnScreenOnlyTheCurrentStepsRowIsDue) {
+  Object("Panel").SetActive(true);
+  Frame();
+  const auto& rows = Panel().Rows();
+  ASSERT_EQ(rows.size(), 2u);
+  Away(300);
+  for (const auto& row : rows) row->HandleEndCountdown();
+  EXPECT_TRUE(rows[0]->button->interactable);
+  EXPECT_FALSE(rows[1]->button->interactable) << "the 15-minute row counted to the 5-minute step";
+}
+
 TEST_F(OnlineRewardPanelsTest, WithEveryStepClaimedNoRowIsLitOrClaimable) {
   Part()->DisableFirstTime();
   for (double minutes : {5, 15}) {
