@@ -52,7 +52,7 @@ def claimed(play):
 def at_home(play, seconds=30):
     """Waits until home shows with nothing over it, closing what home may ask first."""
     for _ in range(int(seconds * 4)):
-        for close in ("Rating/Panel/Close", "LevelPlay/Panel/Close"):
+        for close in ("Rating/Panel/Close", "LevelPlay/Panel/Close", "SpecialOffer/Panel/Close"):
             if tappable(play, close):
                 play(f"tap {close}")
                 play("wait 1")
