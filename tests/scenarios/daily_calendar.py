@@ -52,7 +52,7 @@ def claimed(play):
 def at_home(play, seconds=30):
     """Waits until home shows with nothing over it, closing what home may ask first."""
     for _ in range(int(seconds * 4)):
-        for close in ("Rating/Panel/Close", "SpecialOffer/Panel/Close", "LevelPlay/Panel/Close"):
+        for close in ("Rating/Panel/Close", "LevelPlay/Panel/Close", "SpecialOffer/Panel/Close"):
             if tappable(play, close):
                 play(f"tap {close}")
                 play("wait 1")
@@ -76,6 +76,11 @@ def play_chosen_day(play):
     play("until DailyPuzzlePlay/Panel/Body/Play 10")
     play("wait 0.5")
     play("tap DailyPuzzlePlay/Panel/Body/Play")
+    win_and_go_home(play)
+
+
+def win_and_go_home(play):
+    """Solves the running puzzle and goes through its results back home."""
     # Solved a stretch at a time: a break ad may come over the pile, and a player closes it once it lets them.
     for _ in range(60):
         if play("solve 15 boosters")["won"]:
@@ -139,6 +144,11 @@ check(shown(play, f"{CHEST3}/Note") and not tappable(play, f"{CHEST3}/Closed"), 
 play(f"tap {PLAY}")
 play_chosen_day(play)
 check(finished(play) == [9, 10, 11], f"three days finished: {finished(play)}")
+
+# A day won once more (replayed by hand through the driver) still counts once toward the chests.
+play("daily 11")
+win_and_go_home(play)
+check(finished(play) == [9, 10, 11], f"a day won twice is finished once: {finished(play)}")
 
 play.close()
 

@@ -236,7 +236,8 @@ void LevelRewardPopup::ClaimAction() {
     const engine::DateTime day = DailyPuzzleDefine::Day();
     if (save) save->UserTrackingWin(PlayMode::DailyPuzzle, day.Day());
     AddPending(UserProperty::kUserCoin, dailyPuzzleWinCoins);
-    if (save) save->DPCompleteDay(day, day.Day());
+    // The save appends whatever it is given; a day won again (a replay) must not count twice toward its month's chests.
+    if (save && !save->DPIsCompletedDay(day, day.Day())) save->DPCompleteDay(day, day.Day());
     return;
   }
   const int level = UserProperty::Level().AsInt();

@@ -142,6 +142,10 @@ TEST_F(LevelRewardPopupTest, ADailyPuzzleWinPaysItsCoinsMarksTheDayAndLeavesTheL
   EXPECT_EQ(UserProperty::UserCoin().AsInt(), 30);
   EXPECT_EQ(UserProperty::UserDecor().AsInt(), 0);
   EXPECT_TRUE(Save().DPIsCompletedDay(engine::DateTime::FromCivil(2026, 3, 14), 14));
+  LevelRewardPopup& again = Win(8, 1);
+  Seconds(5);
+  again.OnClaim();
+  EXPECT_EQ(Save().DPGetDaysCompleted(engine::DateTime::FromCivil(2026, 3, 1)), 1) << "the same day won again";
   DailyPuzzleDefine::SetDPMode(false);
 }
 
