@@ -68,8 +68,8 @@ Driver::Driver(const app::LaunchOptions& options) : options_(options), monkeyCha
                {"stat", &Driver::Stat},   {"currency", &Driver::Currency}, {"solve", &Driver::Solve},
                {"level", &Driver::Level}, {"daily", &Driver::Daily},       {"advance", &Driver::Advance},
                {"tiles", &Driver::Tiles}, {"tray", &Driver::Tray},         {"game", &Driver::Game},
-               {"event", &Driver::Event}, {"shortcut", &Driver::Shortcut},
-               {"race", &Driver::Race},   {"links", &Driver::Links}};
+               {"event", &Driver::Event}, {"shortcut", &Driver::Shortcut}, {"race", &Driver::Race},
+               {"links", &Driver::Links}};
   engine::SetScreenArea(options.size);
   KeepOpenedLinks();
 }

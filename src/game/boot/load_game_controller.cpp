@@ -8,9 +8,9 @@
 #include "game/boot/check_rating.h"
 #include "game/boot/check_user_data.h"
 #include "game/level/audio/check_application.h"
+#include "game/meta/lucky/check_lucky_box.h"
 #include "game/meta/shops/check_offer.h"
 #include "game/meta/shops/set_weekly_shop.h"
-#include "game/meta/lucky/check_lucky_box.h"
 #include "game/state/set_health_protect.h"
 
 namespace game {
