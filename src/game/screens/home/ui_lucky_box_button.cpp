@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
+#include "framework/foundation/notify/observer_provider.h"
 #include "framework/player/gatcha/user_gatcha.h"
 #include "game/meta/lucky/lucky_box_popup.h"
 
@@ -10,6 +12,9 @@ namespace game {
 namespace {
 
 using Handler = orvix::BaseUserData::Handler;
+
+// What the gacha part tells every listener when it changes as a whole (a new day's set, say).
+const std::string& kGatchaScope = orvix::notify_detail::kUnnamedScope;
 
 bool AnyBoxClosed() {
   std::shared_ptr<orvix::UserGatcha> gatcha = orvix::UserGatcha::Ins();
@@ -30,6 +35,8 @@ void UILuckyBoxButton::OnEnable() {
   UIBaseFeatureButton::OnEnable();
   if (auto gatcha = orvix::UserGatcha::Ins()) {
     gatcha->Subscribe(kUpdateDailyClaimStatus, Handler::Bind(*this, &UILuckyBoxButton::UpdateStatus), true);
+    // The part's own notice of a new day's boxes, so that midnight passed on home brings the marker back.
+    gatcha->Subscribe(kGatchaScope, Handler::Bind(*this, &UILuckyBoxButton::UpdateStatus), false);
   }
 }
 
@@ -37,6 +44,7 @@ void UILuckyBoxButton::OnDisable() {
   UIBaseFeatureButton::OnDisable();
   if (auto gatcha = orvix::UserGatcha::Ins()) {
     gatcha->Unsubscribe(kUpdateDailyClaimStatus, Handler::Bind(*this, &UILuckyBoxButton::UpdateStatus));
+    gatcha->Unsubscribe(kGatchaScope, Handler::Bind(*this, &UILuckyBoxButton::UpdateStatus));
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/audio/audio_test_clips.h"
 #include "engine/audio/sound_database.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/locale/localization.h"
 #include "engine/runtime/services.h"
 #include "engine/scene/scene_loader.h"
@@ -19,6 +21,7 @@
 #include "framework/player/currency/user_currency.h"
 #include "framework/player/gatcha/user_gatcha.h"
 #include "game/meta/lucky/check_lucky_box.h"
+#include "game/screens/home/ui_lucky_box_button.h"
 #include "game/state/state_fixture.h"
 #include "game/state/user_save_data.h"
 
@@ -158,6 +161,28 @@ TEST_F(LuckyBoxPopupTest, TheGrantedListIsForgottenOnceItsDayRunsOut) {
   orvix::CoreHandler::OnLoginEvent().Raise(true);
   EXPECT_TRUE(Granted().empty());
   EXPECT_GT(UserSaveData::Ins()->luckyBoxTime->DiffSeconds(), 3600);
+}
+
+// Home's marker follows the day's boxes: off once all are open, back when midnight brings new ones while home shows.
+TEST_F(LuckyBoxPopupTest, HomesMarkerComesBackWithTheNewDaysBoxes) {
+  engine::SceneObject& home = engine::World::Get().CreateObject("Lucky");
+  home.AddComponent<engine::RectTransform>();
+  engine::SceneObject& mark = home.AddChild("Claim");
+  home.AddComponent<UILuckyBoxButton>(
+      [&mark](UILuckyBoxButton& button) { button.canClaimNode = engine::Handle<engine::SceneObject>(mark); });
+  Frame();
+  EXPECT_TRUE(mark.ActiveSelf());
+
+  std::shared_ptr<orvix::UserGatcha> gatcha = orvix::UserGatcha::Ins();
+  std::shared_ptr<orvix::LuckyBoxes> set = gatcha->GetLuckyBoxes();
+  ASSERT_TRUE(set);
+  for (const auto& box : set->Boxes()) set->SetBoxOpened(box, set->OpenRandomBox());
+  gatcha->Notify({UILuckyBoxButton::kUpdateDailyClaimStatus});
+  EXPECT_FALSE(mark.ActiveSelf());
+
+  SetClock(engine::DateTime::FromCivil(2026, 3, 3, 0, 0, 1));
+  gatcha->UpdateNewDayLogin();
+  EXPECT_TRUE(mark.ActiveSelf()) << "the new day's boxes wait";
 }
 
 }  // namespace
