@@ -155,13 +155,15 @@ TEST_F(DailyPuzzlePopupTest, PlayingCarriesTheChosenDayToTheStartPopupOrTheLives
     SCOPED_TRACE(lives);
     Life::SetValue(lives);
     DailyPuzzlePopup& popup = Calendar();
+    engine::Handle<engine::SceneObject> calendar(&popup.Owner());
     popup.days[6]->button->Click();
     popup.StartLevel();
     Frame(40);
     EXPECT_EQ(DailyPuzzleDefine::Day(), engine::DateTime::FromCivil(2026, 3, 7));
     EXPECT_GE(DailyPuzzleDefine::Level(), 50);
     EXPECT_LE(DailyPuzzleDefine::Level(), 100);
-    EXPECT_FALSE(Shown(&popup.Owner())) << "the calendar closes";
+    // The calendar closes; a closed popup may already be gone.
+    EXPECT_FALSE(calendar && Shown(calendar.Get())) << "the calendar closes";
     ShopLifePopup* shop = ShopLifePopup::ins();
     EXPECT_EQ(shop != nullptr, lives == 0);
     EXPECT_EQ(DailyPuzzlePlayPopup::isShow(), lives > 0);
