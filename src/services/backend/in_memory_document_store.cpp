@@ -68,4 +68,34 @@ engine::Task<> InMemoryDocumentStore::Delete(DocumentReference document) {
   });
 }
 
+engine::Task<std::string> InMemoryDocumentStore::Add(std::string collection, engine::Value fields) {
+  ++writes;
+  return AnswerLater<std::string>([this, collection, fields] {
+    if (!writeError.empty()) throw std::runtime_error(writeError);
+    std::string id = "doc" + std::to_string(++addedCount_);
+    Put({collection, id}, fields);
+    return id;
+  });
+}
+
+engine::Task<std::vector<StoredDocument>> InMemoryDocumentStore::List(std::string collection) {
+  ++reads;
+  return AnswerLater<std::vector<StoredDocument>>([this, collection] {
+    if (!readError.empty()) throw std::runtime_error(readError);
+    std::vector<StoredDocument> listed;
+    for (const auto& [reference, fields] : documents_) {
+      if (reference.collection == collection) listed.push_back({reference.id, fields});
+    }
+    return listed;
+  });
+}
+
+engine::Task<> InMemoryDocumentStore::DeleteAll(std::vector<DocumentReference> documents) {
+  return AnswerLater([this, documents] {
+    if (!writeError.empty()) throw std::runtime_error(writeError);
+    std::erase_if(documents_,
+                  [&](const auto& entry) { return std::ranges::find(documents, entry.first) != documents.end(); });
+  });
+}
+
 }  // namespace services

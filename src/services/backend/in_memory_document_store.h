@@ -17,6 +17,9 @@ class InMemoryDocumentStore : public DocumentStore {
   engine::Task<> Update(DocumentReference document, std::vector<FieldUpdate> updates) override;
   engine::Task<std::optional<engine::Value>> Get(DocumentReference document) override;
   engine::Task<> Delete(DocumentReference document) override;
+  engine::Task<std::string> Add(std::string collection, engine::Value fields) override;
+  engine::Task<std::vector<StoredDocument>> List(std::string collection) override;
+  engine::Task<> DeleteAll(std::vector<DocumentReference> documents) override;
 
   // The document as it is now, without waiting.
   std::optional<engine::Value> Peek(const DocumentReference& document) const;
@@ -36,6 +39,7 @@ class InMemoryDocumentStore : public DocumentStore {
   engine::Value* Find(const DocumentReference& document);
 
   std::vector<std::pair<DocumentReference, engine::Value>> documents_;
+  int addedCount_ = 0;
 };
 
 }  // namespace services

@@ -1,0 +1,9 @@
+#include "server/routes.h"
+
+#include "server/system/system_routes.h"
+
+namespace server {
+
+void RegisterRoutes(ServerContext& context) { RegisterSystemRoutes(context); }
+
+}  // namespace server
