@@ -90,8 +90,10 @@ trees = run(OPEN + ["tap ControlsPage/Sheet/Pages/Labels/Fitter", "wait 1", "tre
 short = find(trees[0], PAGE + "Pages/Body/Contents/Fitter/Ribbon")["rect"][2]
 ribbon = find(trees[1], PAGE + "Pages/Body/Contents/Fitter/Ribbon")["rect"][2]
 title = find(trees[1], PAGE + "Pages/Body/Contents/Fitter/Ribbon/Label")["rect"][2]
+# The sheet, 750 units wide as designed, is scaled to fit the page.
+scale = find(trees[1], "ControlsPage/Sheet")["rect"][2] / 750
 # The ribbon is never narrower than its picture; a longer title widens it to the title and its 70-unit ends.
-check(ribbon > short + 50 and abs(ribbon - (title + 140)) < 1, f"the ribbon fits its text: {short} to {ribbon}")
+check(ribbon > short + 50 and abs(ribbon - (title + 140 * scale)) < 1, f"the ribbon fits its text: {short} to {ribbon}")
 
 # Navigation events: one opens the list page, the next scrolls the list to row 11.
 trees = run(OPEN + ["tap ControlsPage/Sheet/Navigation/FindRow", "wait 1.5", "tree", "tap ControlsPage/Sheet/Navigation/OpenShop",
