@@ -9,29 +9,11 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))
 import driving  # noqa: E402
 from driving import check  # noqa: E402
+from account_screens import fill, news, shot, shown, texts  # noqa: E402
 
 drive, data = sys.argv[1], sys.argv[2]
-shots = os.environ.get("ACCOUNT_SHOTS")
 OVERLAY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "content", "sign_in")
 METHODS = "BootScreen/SignIn/Methods/Panel/Body/"
-
-
-def texts(play):
-    return [o["text"] for o in play("tree")["objects"] if o.get("text")]
-
-
-def shown(play, ending):
-    return any(o["path"].endswith(ending) for o in play("tree")["objects"])
-
-
-def shot(play, name):
-    if shots:
-        play(f"shot {os.path.join(shots, name)}")
-
-
-def fill(play, field, text):
-    play(f"tap {field}")
-    play(f"type {text}")
 
 
 shutil.rmtree(data, ignore_errors=True)
@@ -63,21 +45,14 @@ shot(play, "create_account.png")
 play("tap CreateAccount/Panel/Body/Create")
 play("until Info/Panel/Body/Ok")
 play("wait 0.5")
-check(any(t.startswith("Account created!") for t in texts(play)), "the account is made")
 shot(play, "account_created.png")
-play("tap Info/Panel/Body/Ok")
-play("wait 1")
+news(play, "Account created!")
 check(not shown(play, "CreateAccount/Panel/Body/Create"), "closing the news closes the new-account dialog too")
 
 fill(play, "SignInByEmail/Panel/Body/Email", ".com")
 fill(play, "SignInByEmail/Panel/Body/Password", "secret1")
 play("tap SignInByEmail/Panel/Body/SignIn")
-play("until Info/Panel/Body/Ok")
-play("wait 0.5")
-check(any(t.startswith("Please confirm your e-mail address") for t in texts(play)),
-      "an unverified account cannot sign in")
-play("tap Info/Panel/Body/Ok")
-play("wait 1")
+news(play, "Please confirm your e-mail address")
 play("tap SignInByEmail/Panel/Close")
 play(f"until {METHODS}Guest")
 play("wait 0.5")

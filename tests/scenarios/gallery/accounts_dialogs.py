@@ -9,42 +9,15 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lib"))
 import driving  # noqa: E402
 from driving import check  # noqa: E402
+from account_screens import fill, news, shot, shown, texts  # noqa: E402
 
 drive, data = sys.argv[1], sys.argv[2]
-shots = os.environ.get("ACCOUNT_SHOTS")
 PAGE = "AccountsPage/"
-
-
-def texts(play):
-    return [o["text"] for o in play("tree")["objects"] if o.get("text")]
 
 
 def status(play):
     [line] = [o["text"] for o in play("tree")["objects"] if o["path"].endswith(PAGE + "Card/Status")]
     return line
-
-
-def shown(play, ending):
-    return any(o["path"].endswith(ending) for o in play("tree")["objects"])
-
-
-def shot(play, name):
-    if shots:
-        play(f"shot {os.path.join(shots, name)}")
-
-
-def fill(play, field, text):
-    play(f"tap {field}")
-    play(f"type {text}")
-
-
-def news(play, start):
-    """Waits for the news popup, checks how it starts and closes it."""
-    play("until Info/Panel/Body/Ok")
-    play("wait 0.5")
-    check(any(t.startswith(start) for t in texts(play)), f"the news says \"{start}\": {texts(play)}")
-    play("tap Info/Panel/Body/Ok")
-    play("wait 1")
 
 
 def sign_in(play, password):

@@ -5,21 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "scene_fixture.h"
+#include "services/backend/answer_later_fixture.h"
 
 namespace services {
 namespace {
 
-class InMemoryAccountsTest : public testing_support::SceneTest {
+class InMemoryAccountsTest : public AnswerLaterTest {
  protected:
-  template <typename T>
-  T Await(engine::Task<T> task) {
-    Frame();
-    EXPECT_FALSE(task.IsDone()) << "answered inside the call";
-    Frame(2);
-    EXPECT_TRUE(task.IsDone());
-    return task.GetResult();
-  }
+  using AnswerLaterTest::Await;
   void Await(engine::Task<> task) {
     Frame(3);
     ASSERT_TRUE(task.IsDone());
