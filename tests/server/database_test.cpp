@@ -9,7 +9,10 @@ namespace {
 
 class DatabaseTest : public testing::Test {
  protected:
-  std::filesystem::path file = std::filesystem::temp_directory_path() / "tilebasket_database_test.db";
+  // One file a test: ctest runs them side by side.
+  std::filesystem::path file = std::filesystem::temp_directory_path() /
+                               (std::string("tilebasket_database_") +
+                                testing::UnitTest::GetInstance()->current_test_info()->name() + ".db");
   void SetUp() override { Remove(); }
   void TearDown() override { Remove(); }
   void Remove() {
