@@ -107,6 +107,12 @@ std::string BoardRequest::UserId() const {
   return id;
 }
 
+std::string BoardRequest::ReaderId() const {
+  std::string id = Text("userId", kMaxIdBytes);
+  if (!IsPlainText(id)) Refuse("\"userId\" is not a user id");
+  return id;
+}
+
 std::uint64_t BoardRequest::Unsigned(const std::string& name) const {
   const std::string& text = Required(name);
   std::uint64_t value = 0;

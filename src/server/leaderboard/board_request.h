@@ -27,6 +27,8 @@ class BoardRequest {
   // A JSON array of board ids, as a text.
   std::vector<std::string> BoardIds(const std::string& name) const;
   std::string UserId() const;
+  // The asking player of a read, which may be empty: a player not signed in yet still sees the board.
+  std::string ReaderId() const;
   // A text of at most `maxBytes`; empty when absent.
   std::string OptionalText(const std::string& name, std::size_t maxBytes) const;
   std::string Text(const std::string& name, std::size_t maxBytes) const;

@@ -98,22 +98,28 @@ std::optional<int> BoardStore::IndexOf(const std::string& board, const std::stri
   return Ranking(board, period).IndexOf(userId);
 }
 
-BoardRow BoardStore::RowOf(const std::string& board, const BoardEntry& entry, int index) {
+Statement BoardStore::PlayerQuery() {
+  return db_.Prepare("SELECT name, metadata FROM board_players WHERE board = ? AND user_id = ?");
+}
+
+BoardRow BoardStore::RowOf(Statement& player, const std::string& board, const BoardEntry& entry, int index) {
   BoardRow row{entry.userId, "", entry.score, index + 1, ""};
-  Statement player = db_.Prepare("SELECT name, metadata FROM board_players WHERE board = ? AND user_id = ?");
   player.BindAll(board, entry.userId);
   if (player.Step()) {
     row.userName = player.Text(0);
     row.metadata = player.Text(1);
   }
+  player.Reset();
   return row;
 }
 
 std::vector<BoardRow> BoardStore::Rows(const std::string& board, const std::string& period, int from, int count) {
   std::vector<BoardRow> rows;
+  Statement player = PlayerQuery();
   int index = from;
-  for (const BoardEntry& entry : Ranking(board, period).Slice(from, count))
-    rows.push_back(RowOf(board, entry, index++));
+  for (const BoardEntry& entry : Ranking(board, period).Slice(from, count)) {
+    rows.push_back(RowOf(player, board, entry, index++));
+  }
   return rows;
 }
 
@@ -122,7 +128,8 @@ std::optional<BoardRow> BoardStore::PlayerRow(const std::string& board, const st
   BoardRanking& ranking = Ranking(board, period);
   std::optional<BoardEntry> entry = ranking.Find(userId);
   if (!entry) return std::nullopt;
-  return RowOf(board, *entry, *ranking.IndexOf(userId));
+  Statement player = PlayerQuery();
+  return RowOf(player, board, *entry, *ranking.IndexOf(userId));
 }
 
 std::pair<int, int> BoardStore::ScoreSpan(const std::string& board, const std::string& period, std::uint64_t minScore,

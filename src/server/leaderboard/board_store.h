@@ -47,7 +47,9 @@ class BoardStore {
   BoardRanking& Ranking(const std::string& board, const std::string& period);
   void SavePlayer(const std::vector<std::string>& boards, const std::string& userId, const std::string& userName,
                   const std::string& metadata);
-  BoardRow RowOf(const std::string& board, const BoardEntry& entry, int index);
+  // The name and metadata of a player on a board.
+  Statement PlayerQuery();
+  BoardRow RowOf(Statement& player, const std::string& board, const BoardEntry& entry, int index);
 
   Database& db_;
   std::int64_t nextReached_ = 1;

@@ -136,7 +136,7 @@ void LeaderboardModule::ReplyPage(httplib::Response& response, const std::string
 
 void LeaderboardModule::Top(const BoardRequest& request, httplib::Response& response) {
   std::string board = request.BoardId("id");
-  std::string userId = request.UserId();
+  std::string userId = request.ReaderId();
   std::optional<std::string> period = PeriodKey(request.Span(), request.Form(), context_.clock.UnixSeconds());
   ReplyPage(response, board, period, 0, request.Int("maxRow", 1, kMaxRows), userId);
 }
@@ -145,7 +145,7 @@ void LeaderboardModule::Top(const BoardRequest& request, httplib::Response& resp
 // not on the board.
 void LeaderboardModule::Center(const BoardRequest& request, httplib::Response& response) {
   std::string board = request.BoardId("id");
-  std::string userId = request.UserId();
+  std::string userId = request.ReaderId();
   std::optional<std::string> period = PeriodKey(request.Span(), request.Form(), context_.clock.UnixSeconds());
   int count = request.Int("maxRow", 1, kMaxRows);
   int from = 0;
@@ -159,7 +159,7 @@ void LeaderboardModule::Center(const BoardRequest& request, httplib::Response& r
 
 void LeaderboardModule::More(const BoardRequest& request, httplib::Response& response) {
   std::string board = request.BoardId("id");
-  std::string userId = request.UserId();
+  std::string userId = request.ReaderId();
   std::optional<std::string> period = PeriodKey(request.Span(), request.Form(), context_.clock.UnixSeconds());
   int from = request.Int("fromRow", 0, std::numeric_limits<int>::max());
   ReplyPage(response, board, period, from, request.Int("maxRow", 1, kMaxRows), userId);

@@ -117,6 +117,7 @@ TEST_F(LeaderboardRoutesTest, RanksAreDistinctFromOneAndEqualScoresGoByWhoReache
   ASSERT_EQ(Report("ann", 10, true), 200);
   EXPECT_EQ(Places(Top()), (std::vector<std::string>{"1:bob:70", "2:cid:50", "3:ann:10"})) << "override replaces";
   EXPECT_FALSE(Top().contains("playerScore")) << "no own row for a player not on the board";
+  EXPECT_EQ(Top("G:World", 2, 0, "")["maxRange"], 3) << "nor for one not signed in, who still sees the board";
   Json more = Get("more", "id=G:World&userId=me&timeSpan=2&timeForm=0&fromRow=1&maxRow=1");
   EXPECT_EQ(Places(more), (std::vector<std::string>{"2:cid:50"}));
   EXPECT_EQ(Places(Get("scores", "id=G:World&timeSpan=3&fromRow=2&maxRow=5")), (std::vector<std::string>{"3:ann:10"}));
