@@ -10,6 +10,7 @@
 #include "framework/data/data_types.h"
 #include "framework/data/save/save_types.h"
 #include "framework/foundation/foundation_types.h"
+#include "framework/leaderboard/leaderboard_types.h"
 #include "framework/online/auth/auth_types.h"
 #include "framework/online/cloud/cloud_types.h"
 #include "framework/online/cloud/user/cloud_user_types.h"
@@ -116,6 +117,7 @@ void RegisterFrameworkTypes() {
   RegisterUIWidgetsTypes();
   RegisterSplineTypes();
   RegisterLinksTypes();
+  RegisterLeaderboardTypes();
   tracking::RegisterTrackingTypes();
   services::RegisterServicesTypes();
 }
