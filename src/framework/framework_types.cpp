@@ -35,6 +35,7 @@
 #include "framework/player/social/social_types.h"
 #include "framework/player/store/store_types.h"
 #include "framework/player/tutorial/tutorial_types.h"
+#include "framework/promotion/promotion_types.h"
 #include "framework/startup/startup_types.h"
 #include "framework/tracking/tracking_types.h"
 #include "framework/tutorial/instruction/instruction_types.h"
@@ -114,6 +115,7 @@ void RegisterFrameworkTypes() {
   RegisterUIWidgetsTypes();
   RegisterSplineTypes();
   RegisterLinksTypes();
+  RegisterPromotionTypes();
   tracking::RegisterTrackingTypes();
   services::RegisterServicesTypes();
 }

@@ -1,9 +1,13 @@
 #include "server/routes.h"
 
+#include "server/promotion/promotion_routes.h"
 #include "server/system/system_routes.h"
 
 namespace server {
 
-void RegisterRoutes(ServerContext& context) { RegisterSystemRoutes(context); }
+void RegisterRoutes(ServerContext& context) {
+  RegisterSystemRoutes(context);
+  RegisterPromotionRoutes(context);
+}
 
 }  // namespace server

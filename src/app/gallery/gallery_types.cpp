@@ -5,6 +5,7 @@
 #include "app/gallery/gallery_counters.h"
 #include "app/gallery/gallery_gacha.h"
 #include "app/gallery/gallery_online.h"
+#include "app/gallery/gallery_promotion.h"
 #include "app/gallery/gallery_quests.h"
 #include "app/gallery/gallery_rewards.h"
 #include "app/gallery/gallery_season.h"
@@ -26,6 +27,7 @@ void RegisterGalleryTypes() {
   RegisterGalleryQuestsTypes();
   RegisterGalleryGachaTypes();
   RegisterGalleryWidgetsTypes();
+  RegisterGalleryPromotionTypes();
 }
 
 }  // namespace app
