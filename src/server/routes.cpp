@@ -1,5 +1,6 @@
 #include "server/routes.h"
 
+#include "server/leaderboard/leaderboard_routes.h"
 #include "server/promotion/promotion_routes.h"
 #include "server/system/system_routes.h"
 
@@ -7,6 +8,7 @@ namespace server {
 
 void RegisterRoutes(ServerContext& context) {
   RegisterSystemRoutes(context);
+  RegisterLeaderboardRoutes(context);
   RegisterPromotionRoutes(context);
 }
 

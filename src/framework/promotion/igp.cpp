@@ -56,8 +56,13 @@ engine::Task<> IGP::GetGameSelectionAsync() {
     IGPGameInfos reply = co_await Get<IGPGameInfos>("game-selections");
     State().gameSelectionInfos = std::move(reply.data);
   } catch (const std::exception& error) {
-    // A warning, as every unreachable server is: the game goes on without the promotion.
-    engine::LogWarning("The promoted games did not load: {}", error.what());
+    // An unreachable server is only a warning: the game goes on without the promotion.
+    const auto* rest = dynamic_cast<const RestError*>(&error);
+    if (rest && rest->result == engine::HttpResult::ConnectionError) {
+      engine::LogWarning("The promoted games did not load: {}", error.what());
+    } else {
+      engine::LogError("The promoted games did not load: {}", error.what());
+    }
   }
   PrecacheResources();
   State().fetching = false;

@@ -9,9 +9,8 @@
 #include "engine/assets/bitmap.h"
 #include "engine/core/event.h"
 #include "engine/core/task.h"
-#include "framework/online/rest/rest_api.h"
+#include "framework/leaderboard/game_service_api.h"
 #include "framework/promotion/igp_game_info.h"
-#include "framework/startup/global_config.h"
 
 namespace orvix {
 
@@ -52,10 +51,9 @@ class IGP {
   static engine::Task<Texture> GetCachedPictureAsync(std::shared_ptr<IGPGameInfo> gameInfo, std::string type);
 };
 
-// Until the game service's own client is in, its GET is the REST client's on the service's address.
 template <typename T>
 engine::Task<T> IGP::Get(std::string request) {
-  return RestAPI::GET<T>(GlobalConfig::Ins()->GameServiceURL() + "/igp/" + request, {});
+  return GameServiceAPI::Get<T>("/igp/" + request);
 }
 
 }  // namespace orvix

@@ -9,6 +9,7 @@
 #include "framework/online/backend/firebase_manager.h"
 #include "framework/promotion/igp_resource_manager.h"
 #include "framework/promotion/promotion_fixture.h"
+#include "logged_errors.h"
 
 namespace orvix {
 namespace {
@@ -82,6 +83,7 @@ TEST_F(IGPTest, TheFetchWaitsForTheBackendThenKeepsTheListAndPrecachesThePicture
 TEST_F(IGPTest, AFailedFetchEndsNormallyAndLeavesTheListAsItWas) {
   StartBackend();
   ServeList(R"({"result":0,"data":[]})", 500);
+  testing_support::ExpectLoggedError("The promoted games did not load");
   FetchAgain();
   EXPECT_EQ(fetchesDone_, 1);
   EXPECT_FALSE(IGP::GameSelectionInfos()) << "absent at first, and still absent";
@@ -93,11 +95,20 @@ TEST_F(IGPTest, AFailedFetchEndsNormallyAndLeavesTheListAsItWas) {
 
   for (const auto& [body, status] : {std::pair<std::string, int>{"not json", 200}, {"{}", 404}}) {
     ServeList(body, status);
+    testing_support::ExpectLoggedError("The promoted games did not load");
     FetchAgain();
     ASSERT_TRUE(IGP::GameSelectionInfos()) << body;
     EXPECT_EQ(IGP::GameSelectionInfos()->size(), 1u) << body;
   }
   EXPECT_EQ(fetchesDone_, 4);
+  EXPECT_EQ(testing_support::PendingExpectedErrors(), 0);
+
+  // An unreachable service is only a warning.
+  auto profile = std::make_shared<ProfileConfig>("Away");
+  profile->leaderboardUrl = "http://127.0.0.1:" + std::to_string(testing_support::UnusedLoopbackPort());
+  GlobalConfig::Ins()->SetSelectedProfile(profile);
+  FetchAgain();
+  EXPECT_EQ(IGP::GameSelectionInfos()->size(), 1u);
 }
 
 TEST_F(IGPTest, PicturesAndIconsAreKeptInMemoryApart) {
