@@ -37,6 +37,7 @@
 #include "framework/player/social/social_types.h"
 #include "framework/player/store/store_types.h"
 #include "framework/player/tutorial/tutorial_types.h"
+#include "framework/promotion/promotion_types.h"
 #include "framework/startup/startup_types.h"
 #include "framework/tracking/tracking_types.h"
 #include "framework/tutorial/instruction/instruction_types.h"
@@ -118,6 +119,7 @@ void RegisterFrameworkTypes() {
   RegisterSplineTypes();
   RegisterLinksTypes();
   RegisterLeaderboardTypes();
+  RegisterPromotionTypes();
   tracking::RegisterTrackingTypes();
   services::RegisterServicesTypes();
 }

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <thread>
 
+#include "engine/device/program_folder.h"
 #include "server/database.h"
 #include "server/game_server.h"
 
@@ -19,8 +20,10 @@ server::ServerOptions ParseOptions(CLI::App& cli, int argc, char** argv) {
   cli.add_option("--remote-config", options.remoteConfigFile, "JSON file of the remote configuration values");
   cli.add_option("--public-url", options.publicUrl, "Start of the server's own links");
   cli.add_option("--keys", options.keysFile, "The build's keys file, which holds the leaderboard form key");
+  cli.add_option("--content", options.contentFolder, "Built content folder (the one beside the program by default)");
   cli.add_flag("--test-clock", options.testClock, "Lets requests set the server's clock (tests only)");
   cli.parse(argc, argv);
+  if (options.contentFolder.empty()) options.contentFolder = engine::ProgramFolder().parent_path() / "built";
   return options;
 }
 

@@ -26,6 +26,9 @@ struct ServerOptions {
   std::filesystem::path keysFile;
   // Lets requests set the server's clock, for tests.
   bool testClock = false;
+  // The built content the server serves from (the promoted games and their pictures); main() makes it the built
+  // content beside the program unless told otherwise.
+  std::filesystem::path contentFolder;
   // Largest request body taken, in bytes.
   std::size_t maxBodyBytes = 1 << 20;
 };

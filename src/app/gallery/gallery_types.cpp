@@ -6,6 +6,7 @@
 #include "app/gallery/gallery_counters.h"
 #include "app/gallery/gallery_gacha.h"
 #include "app/gallery/gallery_online.h"
+#include "app/gallery/gallery_promotion.h"
 #include "app/gallery/gallery_quests.h"
 #include "app/gallery/gallery_rewards.h"
 #include "app/gallery/gallery_season.h"
@@ -28,6 +29,7 @@ void RegisterGalleryTypes() {
   RegisterGalleryGachaTypes();
   RegisterGalleryWidgetsTypes();
   RegisterGalleryAccountsTypes();
+  RegisterGalleryPromotionTypes();
 }
 
 }  // namespace app

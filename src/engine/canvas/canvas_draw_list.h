@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
@@ -14,18 +15,22 @@
 
 namespace engine {
 
+struct Bitmap;
+
 // What the canvases draw in one frame, in drawing order. Positions are canvas units (bottom left origin, y up)
 // of the canvas layer they follow; quads are four corners, so rotated and squashed objects come out as they are.
 // Colours are straight RGBA with the alpha of the enclosing canvas groups already multiplied in.
 
 // Where a quad's picture comes from: a sprite by name ("atlas/sprite_name"), or, when the name is empty and
-// texture is not 0, a texture of the renderer with a uv rectangle (u0, v0, u1, v1). Neither means plain colour.
+// texture is not 0, a texture of the renderer with a uv rectangle (u0, v0, u1, v1); or, with neither, a picture
+// made at run time (a download), which the painter makes a texture of while it lives. None means plain colour.
 struct CanvasSpriteRef {
   std::string sprite;
   std::uint32_t texture = 0;
   glm::vec4 uv{0, 0, 1, 1};
+  std::shared_ptr<const Bitmap> bitmap;
 
-  bool IsPlain() const { return sprite.empty() && texture == 0; }
+  bool IsPlain() const { return sprite.empty() && texture == 0 && !bitmap; }
 };
 
 // Starts a canvas: what follows, up to the next layer, is in its units. A unit is scaleFactor window pixels,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/bitmap.h"
 #include "engine/canvas/rect_transform.h"
 
 namespace engine {
@@ -32,8 +33,19 @@ void Image::SetTexture(std::uint32_t texture, glm::vec4 uv) {
   uv_ = uv;
 }
 
+void Image::SetBitmap(std::shared_ptr<const Bitmap> bitmap) {
+  bitmap_ = std::move(bitmap);
+  if (RectTransform* rect = Rect()) rect->MarkLayoutDirty();
+}
+
+std::optional<SpriteInfo> Image::ShownInfo() const {
+  if (texture_ != 0) return std::nullopt;
+  if (bitmap_) return SpriteInfo{{static_cast<float>(bitmap_->width), static_cast<float>(bitmap_->height)}, {}};
+  return FindSpriteInfo(ShownSprite());
+}
+
 void Image::SetNativeSize() {
-  std::optional<SpriteInfo> info = FindSpriteInfo(ShownSprite());
+  std::optional<SpriteInfo> info = ShownInfo();
   RectTransform* rect = Rect();
   if (!info || !rect) return;
   rect->SetSizeWithCurrentAnchors(0, info->size.x);
@@ -41,7 +53,7 @@ void Image::SetNativeSize() {
 }
 
 float Image::PreferredSize(int axis) const {
-  std::optional<SpriteInfo> info = FindSpriteInfo(ShownSprite());
+  std::optional<SpriteInfo> info = ShownInfo();
   return info ? info->size[axis] : 0;
 }
 
@@ -50,6 +62,8 @@ CanvasSpriteRef Image::Picture() const {
   if (texture_ != 0) {
     picture.texture = texture_;
     picture.uv = uv_;
+  } else if (bitmap_) {
+    picture.bitmap = bitmap_;
   } else {
     picture.sprite = ShownSprite();
   }
@@ -81,7 +95,7 @@ CanvasCorners Image::AspectQuad(const SpriteInfo* info) const {
 void Image::Draw(CanvasDrawContext& context) const {
   RectTransform* rect = Rect();
   if (!rect) return;
-  std::optional<SpriteInfo> info = texture_ == 0 ? FindSpriteInfo(ShownSprite()) : std::nullopt;
+  std::optional<SpriteInfo> info = ShownInfo();
   Color drawn = DrawColor(context.alpha);
   if (imageType == ImageType::Sliced && info && info->border != glm::vec4(0) && info->size.x > 0 && info->size.y > 0) {
     glm::vec4 edges = info->border * borderScale;

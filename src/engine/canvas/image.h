@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/canvas/canvas_draw_list.h"
@@ -33,6 +34,10 @@ class Image : public Graphic, public LayoutItem {
   void SetSprite(std::string name);
   // A renderer texture in place of a sprite, with its uv rectangle (u0, v0, u1, v1); 0 goes back to the sprite.
   void SetTexture(std::uint32_t texture, glm::vec4 uv = {0, 0, 1, 1});
+  // A picture made at run time (a download) in place of the sprite; none goes back to the sprite. Its own width
+  // and height are the size layouts and preserveAspect see.
+  void SetBitmap(std::shared_ptr<const Bitmap> bitmap);
+  const std::shared_ptr<const Bitmap>& GetBitmap() const { return bitmap_; }
   // Shown in place of the sprite while set (a button's pressed look); empty shows the sprite again.
   void SetOverrideSprite(std::string name) { overrideSprite_ = std::move(name); }
   const std::string& ShownSprite() const { return overrideSprite_.empty() ? sprite_.name : overrideSprite_; }
@@ -51,12 +56,14 @@ class Image : public Graphic, public LayoutItem {
 
  private:
   CanvasSpriteRef Picture() const;
+  std::optional<SpriteInfo> ShownInfo() const;
   CanvasCorners AspectQuad(const SpriteInfo* info) const;
 
   SpriteName sprite_;
   std::string overrideSprite_;
   std::uint32_t texture_ = 0;
   glm::vec4 uv_{0, 0, 1, 1};
+  std::shared_ptr<const Bitmap> bitmap_;
 };
 
 }  // namespace engine

@@ -18,9 +18,13 @@ SpriteTextures::~SpriteTextures() {
   for (const auto& [path, texture] : textures_) {
     if (texture) renderer_.DestroyTexture(texture);
   }
+  for (const auto& [address, made] : made_) renderer_.DestroyTexture(made.texture);
 }
 
 std::optional<PaintPicture> SpriteTextures::Find(const CanvasSpriteRef& picture) {
+  if (picture.sprite.empty() && picture.texture == 0 && picture.bitmap) {
+    return PaintPicture{BitmapTexture(picture.bitmap), {0, 0, 1, 1}};
+  }
   if (picture.sprite.empty()) return PaintPicture{TextureId{picture.texture}, RegionOf(picture.uv)};
   const AtlasSprite* sprite = sprites::Find(picture.sprite);
   if (!sprite) {
@@ -36,6 +40,20 @@ TextureId SpriteTextures::AtlasTexture(int atlas) {
   const auto& atlases = sprites::Atlases();
   if (atlas < 0 || atlas >= static_cast<int>(atlases.size())) return {};
   return AtlasTexture(atlases[static_cast<std::size_t>(atlas)].imagePath);
+}
+
+TextureId SpriteTextures::BitmapTexture(const std::shared_ptr<const Bitmap>& bitmap) {
+  if (auto found = made_.find(bitmap.get()); found != made_.end() && found->second.bitmap.lock() == bitmap) {
+    return found->second.texture;
+  }
+  std::erase_if(made_, [this](const auto& entry) {
+    if (!entry.second.bitmap.expired()) return false;
+    renderer_.DestroyTexture(entry.second.texture);
+    return true;
+  });
+  TextureId texture = renderer_.CreateTexture(*bitmap);
+  made_[bitmap.get()] = MadeTexture{bitmap, texture};
+  return texture;
 }
 
 TextureId SpriteTextures::AtlasTexture(const std::string& imagePath) {

@@ -3,6 +3,7 @@
 #include <glm/vec4.hpp>
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -12,6 +13,7 @@
 namespace engine {
 
 class Renderer;
+struct Bitmap;
 struct CanvasSpriteRef;
 
 // A picture to draw: the texture (none for plain colour) and the region of it, (x, y, width, height) from its
@@ -22,7 +24,7 @@ struct PaintPicture {
 };
 
 // The built sprite atlases as renderer textures, each read from the content folders the first time one of its
-// sprites is drawn.
+// sprites is drawn; and the pictures made at run time, each a texture from its first drawing until it is gone.
 class SpriteTextures {
  public:
   explicit SpriteTextures(Renderer& renderer) : renderer_(renderer) {}
@@ -40,11 +42,19 @@ class SpriteTextures {
 
  private:
   TextureId AtlasTexture(const std::string& imagePath);
+  TextureId BitmapTexture(const std::shared_ptr<const Bitmap>& bitmap);
+
+  struct MadeTexture {
+    std::weak_ptr<const Bitmap> bitmap;
+    TextureId texture;
+  };
 
   Renderer& renderer_;
   // By the atlas picture's content path; none for a picture that could not be read.
   std::map<std::string, TextureId, std::less<>> textures_;
   std::set<std::string, std::less<>> reported_;
+  // By the picture's address; an entry whose picture has died is dropped, with its texture, at the next upload.
+  std::map<const Bitmap*, MadeTexture> made_;
 };
 
 }  // namespace engine

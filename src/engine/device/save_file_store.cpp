@@ -10,6 +10,7 @@
 #include "engine/crypto/pbkdf2.h"
 #include "engine/crypto/rijndael.h"
 #include "engine/crypto/secure_random.h"
+#include "engine/device/data_directory.h"
 
 namespace engine {
 namespace {
@@ -32,6 +33,8 @@ std::string_view TrimFileText(std::string_view text) {
 }
 
 }  // namespace
+
+SaveFileStore::SaveFileStore() : SaveFileStore(DataDirectory(), std::string()) {}
 
 SaveFileStore::SaveFileStore(std::filesystem::path folder, std::string password)
     : folder_(std::move(folder)), password_(std::move(password)) {}

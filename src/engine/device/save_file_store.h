@@ -23,6 +23,8 @@ class SaveFileStore {
  public:
   static constexpr int kKeyRounds = 1000;
 
+  // The default settings: the data folder, and no password (the files keep the store's form, but hide nothing).
+  SaveFileStore();
   SaveFileStore(std::filesystem::path folder, std::string password);
 
   // A key names a file in the folder and nothing else: it holds no path separator and is not "." or "..";

@@ -158,5 +158,28 @@ TEST_F(CanvasPainting, UnknownSpritesAndUnreadablePicturesDrawNothingAndAreToldO
   for (float x : {50.f, 150.f, 250.f}) EXPECT_TRUE(Near(Pixel(picture, {x, 50}), kClear)) << x;
 }
 
+TEST_F(CanvasPainting, APictureMadeAtRunTimeDrawsUntilAnotherTakesItsPlace) {
+  SceneObject& canvas = MakeCanvas(glm::vec2(kWindow));
+  engine::Image& image = AddImage(canvas, "Download", "", {0, 0}, {200, 100});
+  auto halves = std::make_shared<engine::Bitmap>(engine::Bitmap::Filled(4, 2, {255, 0, 0, 255}));
+  for (int y = 0; y < 2; ++y) {
+    for (int x = 2; x < 4; ++x) halves->SetPixel(x, y, {0, 255, 0, 255});
+  }
+  image.SetBitmap(halves);
+  EXPECT_EQ(image.PreferredSize(0), 4);
+  engine::Bitmap picture = Draw();
+  EXPECT_TRUE(Near(Pixel(picture, {40, 50}), kRedPixel));
+  EXPECT_TRUE(Near(Pixel(picture, {160, 50}), kGreenPixel));
+
+  image.SetBitmap(std::make_shared<engine::Bitmap>(engine::Bitmap::Filled(2, 2, {255, 255, 0, 255})));
+  halves.reset();
+  picture = Draw();
+  EXPECT_TRUE(Near(Pixel(picture, {40, 50}), kYellowPixel));
+  EXPECT_TRUE(Near(Pixel(picture, {160, 50}), kYellowPixel));
+  image.SetBitmap(nullptr);
+  picture = Draw();
+  EXPECT_TRUE(Near(Pixel(picture, {40, 50}), {255, 255, 255, 255}, 2)) << "plain colour again";
+}
+
 }  // namespace
 }  // namespace canvas_render_testing
