@@ -161,6 +161,7 @@ class AccountRoutes : public std::enable_shared_from_this<AccountRoutes> {
     std::string hash = HashPassword(password, context_.options.lightPasswordHashing);
     Database::Transaction write(context_.db);
     std::optional<std::string> userId = store_->RedeemCode("reset", code, Now());
+    if (!userId) return ReplyHtml(response, kExpiredPage, 400);
     store_->SetPasswordHash(*userId, hash);
     // The mail reached its owner, so the address is proven too.
     store_->SetEmailVerified(*userId);
