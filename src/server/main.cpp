@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 
+#include <cctype>
 #include <csignal>
 #include <iostream>
 #include <thread>
@@ -22,6 +23,15 @@ server::ServerOptions ParseOptions(CLI::App& cli, int argc, char** argv) {
   cli.add_option("--keys", options.keysFile, "The build's keys file, which holds the leaderboard form key");
   cli.add_option("--content", options.contentFolder, "Built content folder (the one beside the program by default)");
   cli.add_flag("--test-clock", options.testClock, "Lets requests set the server's clock (tests only)");
+  cli.add_flag("--light-password-hashing", options.lightPasswordHashing,
+               "Hashes passwords at the lowest cost allowed (tests only)");
+  cli.add_option("--local-country", options.localCountry,
+                 "Country code given to callers on loopback and private addresses")
+      ->check([](const std::string& code) {
+        bool letters = code.size() == 2 && std::isupper(static_cast<unsigned char>(code[0])) &&
+                       std::isupper(static_cast<unsigned char>(code[1]));
+        return letters ? std::string() : std::string("two capital letters, such as US");
+      });
   cli.parse(argc, argv);
   if (options.contentFolder.empty()) options.contentFolder = engine::ProgramFolder().parent_path() / "built";
   return options;

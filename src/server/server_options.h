@@ -29,6 +29,10 @@ struct ServerOptions {
   // The built content the server serves from (the promoted games and their pictures); main() makes it the built
   // content beside the program unless told otherwise.
   std::filesystem::path contentFolder;
+  // Hashes passwords at the lowest cost allowed, for tests; never for real players.
+  bool lightPasswordHashing = false;
+  // The country given to callers on the loopback and private addresses: two capital letters.
+  std::string localCountry = "US";
   // Largest request body taken, in bytes.
   std::size_t maxBodyBytes = 1 << 20;
 };
