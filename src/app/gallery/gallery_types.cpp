@@ -1,6 +1,7 @@
 #include "app/gallery/gallery_types.h"
 
 #include "app/gallery/gallery_ads.h"
+#include "app/gallery/gallery_boards.h"
 #include "app/gallery/gallery_controls.h"
 #include "app/gallery/gallery_counters.h"
 #include "app/gallery/gallery_gacha.h"
@@ -26,6 +27,7 @@ void RegisterGalleryTypes() {
   RegisterGalleryQuestsTypes();
   RegisterGalleryGachaTypes();
   RegisterGalleryWidgetsTypes();
+  RegisterGalleryBoardsTypes();
 }
 
 }  // namespace app
