@@ -10,6 +10,7 @@
 #include "framework/data/data_types.h"
 #include "framework/data/save/save_types.h"
 #include "framework/foundation/foundation_types.h"
+#include "framework/leaderboard/leaderboard_types.h"
 #include "framework/leaderboard/widgets/leaderboard_widgets_types.h"
 #include "framework/online/cloud/cloud_types.h"
 #include "framework/online/cloud/user/cloud_user_types.h"
@@ -115,6 +116,7 @@ void RegisterFrameworkTypes() {
   RegisterUIWidgetsTypes();
   RegisterSplineTypes();
   RegisterLinksTypes();
+  RegisterLeaderboardTypes();
   RegisterLeaderboardWidgetsTypes();
   tracking::RegisterTrackingTypes();
   services::RegisterServicesTypes();

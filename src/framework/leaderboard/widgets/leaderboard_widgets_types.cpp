@@ -1,6 +1,5 @@
 #include "framework/leaderboard/widgets/leaderboard_widgets_types.h"
 
-#include "engine/core/field_codec.h"
 #include "framework/leaderboard/rankup/rank_up_anim_controller.h"
 #include "framework/leaderboard/rankup/ui_leaderboard_rank_up_list.h"
 #include "framework/leaderboard/widgets/ui_center_leaderboard.h"
@@ -11,12 +10,6 @@
 namespace orvix {
 
 void RegisterLeaderboardWidgetsTypes() {
-  // The board lists' scene fields name the period and its form.
-  engine::RegisterEnum<LeaderboardTimespan>({{"Monthly", LeaderboardTimespan::Monthly},
-                                             {"Weekly", LeaderboardTimespan::Weekly},
-                                             {"AllTime", LeaderboardTimespan::AllTime}});
-  engine::RegisterEnum<LeaderboardTimeForm>(
-      {{"Current", LeaderboardTimeForm::Current}, {"Last", LeaderboardTimeForm::Last}});
   engine::types::Register<UILeaderboardRecord>("UILeaderboardRecord");
   engine::types::Register<UIMyLeaderboardRecord>("UIMyLeaderboardRecord");
   engine::types::Register<UICenterLeaderboard>("UICenterLeaderboard");
