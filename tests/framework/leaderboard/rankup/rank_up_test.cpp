@@ -3,7 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_system.h"
+#include "engine/audio/audio_test_clips.h"
+#include "engine/audio/sound_database.h"
 #include "engine/canvas/text.h"
+#include "engine/runtime/services.h"
 #include "framework/leaderboard/leaderboard.h"
 #include "framework/leaderboard/rankup/rank_up_anim_controller.h"
 #include "framework/leaderboard/widgets/board_fixture.h"
@@ -24,6 +28,16 @@ std::vector<BoardFake::Row> MeAt(int rank, int rivals) {
 
 class RankUpTest : public BoardTest {
  protected:
+  void SetUp() override {
+    BoardTest::SetUp();
+    // The panel's sounds.
+    engine::SoundDatabase sfx;
+    for (const char* name : {"MagicAppear", "tap_object", "star_reward", "sparkleSound"}) {
+      sfx.Add(name, {.clips = {audio_test::MakeClip(0.05)}});
+    }
+    engine::Audio().AddDatabase("Sfx", std::move(sfx));
+  }
+
   // The board as the player last saw it, with the player at rank `seen`; then the rows change to `now`, and the
   // player's submission drops what the client had cached.
   void SeenThenNow(std::vector<BoardFake::Row> seen, std::vector<BoardFake::Row> now) {

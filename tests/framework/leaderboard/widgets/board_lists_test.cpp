@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/canvas/text.h"
+#include "framework/leaderboard/leaderboard.h"
 #include "framework/leaderboard/widgets/board_fixture.h"
 #include "framework/leaderboard/widgets/ui_center_leaderboard.h"
 #include "framework/leaderboard/widgets/ui_my_leaderboard_record.h"
@@ -213,6 +214,23 @@ TEST_F(BoardListsTest, TheOwnRowLoadsOnceAndShowsItselfOnlyWithARow) {
   EXPECT_EQ(board_.Queries("center").size(), 2u);
   // The cached weekly row no longer shows for the month: it loads afresh and hides.
   EXPECT_FALSE(mine.ActiveSelf());
+}
+
+TEST_F(BoardListsTest, TheOwnRowShowingItselfStartsNoLoadEvenWhenTheClientSaysItHasNoRowYet) {
+  // The client looks for a cached own row under the first centre size it loaded (21 rows of another board), so
+  // for this board it keeps saying it has none while its own loads find the row.
+  board_.SetRows("G:World", BoardFake::Rivals(30, 1000, 10, 955));
+  board_.SetRows("G:DE", BoardFake::Rivals(10, 1000, 10, 955));
+  auto other = orvix::Leaderboard::LoadCenterScores("World", LeaderboardTimespan::Weekly, 21);
+  FramesUntil([&] { return other.IsDone(); });
+  engine::SceneObject& mine = Show(R"({"name": "Mine", "components": [{"type": "RectTransform"},
+    {"type": "UIMyLeaderboardRecord", "leaderboardId": "DE", "rankText": "Rank"}],
+   "children": [{"name": "Rank", "components": [{"type": "RectTransform"}, {"type": "Text"}]}]})");
+  FramesUntil([&] { return mine.ActiveSelf(); });
+  Settle(300);
+  EXPECT_TRUE(mine.ActiveSelf());
+  EXPECT_EQ(mine.GetComponentInChildren<engine::Text>()->GetText(), "6");
+  EXPECT_EQ(board_.Queries("center").size(), 2u);
 }
 
 TEST_F(BoardListsTest, TheCentreListShowsTheRowsAroundThePlayerAndKeepsThemWhenALoadFails) {
