@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "engine/scene/scene_object.h"
 #include "framework/leaderboard/leaderboard.h"
@@ -50,29 +49,20 @@ void GalleryBoards::Reflect(engine::TypeInfo<GalleryBoards>& type) {
       .Method("Climb", &GalleryBoards::Climb);
 }
 
-void GalleryBoards::Start() {
-  engine::Handle<GalleryBoards> self(this);
-  if (orvix::UICenterLeaderboard* list = centreList.Get()) {
-    list->OnScoresLoaded.Add(
-        [self] {
-          if (GalleryBoards* page = self.Get()) SetShown(page->centreEmpty, page->centreList->List().empty());
-        },
-        this);
-  }
-  if (orvix::UIRangeLeaderboardList* list = rangeList.Get()) {
-    list->OnScoresLoaded.Add(
-        [self] {
-          if (GalleryBoards* page = self.Get()) SetShown(page->rangeEmpty, page->rangeList->data.Count() == 0);
-        },
-        this);
-  }
+void GalleryBoards::OnCreate() {
+  // The lists tell of a load before they show its rows, so the notes follow the rows shown a frame later.
+  if (orvix::UICenterLeaderboard* list = centreList.Get())
+    list->OnScoresLoaded.Add([this] { centreLoaded_ = true; }, this);
+  if (orvix::UIRangeLeaderboardList* list = rangeList.Get())
+    list->OnScoresLoaded.Add([this] { rangeLoaded_ = true; }, this);
   if (orvix::RankUpAnimController* panel = rankUpPanel.Get()) {
-    panel->OnReadyDone.Add(
-        [self] {
-          if (GalleryBoards* page = self.Get()) SetShown(page->noClimb, !page->rankUpPanel->HaveRankUp());
-        },
-        this);
+    panel->OnReadyDone.Add([this] { SetShown(noClimb, !rankUpPanel->HaveRankUp()); }, this);
   }
+}
+
+void GalleryBoards::LateUpdate() {
+  if (centreLoaded_ && centreList) SetShown(centreEmpty, centreList->List().empty());
+  if (rangeLoaded_ && rangeList) SetShown(rangeEmpty, rangeList->data.Count() == 0);
 }
 
 void GalleryBoards::ShowOnly(engine::SceneObject* pane) {
@@ -83,11 +73,13 @@ void GalleryBoards::ShowOnly(engine::SceneObject* pane) {
 }
 
 void GalleryBoards::ShowCentre() {
+  centreLoaded_ = false;
   SetShown(centreEmpty, false);
   ShowOnly(centre.Get());
 }
 
 void GalleryBoards::ShowRange() {
+  rangeLoaded_ = false;
   SetShown(rangeEmpty, false);
   ShowOnly(range.Get());
   if (orvix::UIRangeLeaderboardList* list = rangeList.Get()) list->SetScoreRange(kRangeMin, kRangeMax, true);
@@ -127,14 +119,15 @@ void GalleryBoards::Climb() {
 }
 
 engine::Task<> GalleryBoards::WriteRivals(engine::Handle<GalleryBoards> self) {
-  std::vector<engine::Task<>> writes;
-  for (std::size_t i = 0; i < kRivalNames.size(); ++i) {
-    writes.push_back(orvix::LeaderboardRestAPI::ReportScoreAsync(RivalId(i), kBoard, kTopRival - kRivalStep * i,
-                                                                 std::nullopt, true));
-    writes.push_back(orvix::LeaderboardRestAPI::UpdateNameAsync(RivalId(i), kBoard, kRivalNames[i]));
+  // One write at a time, over the one connection, and none once the page is gone (the gallery closing).
+  for (std::size_t i = 0; i < kRivalNames.size() && self; ++i) {
+    co_await orvix::LeaderboardRestAPI::ReportScoreAsync(RivalId(i), kBoard, kTopRival - kRivalStep * i, std::nullopt,
+                                                         true);
+    co_await orvix::LeaderboardRestAPI::UpdateNameAsync(RivalId(i), kBoard, kRivalNames[i]);
   }
-  for (engine::Task<>& write : writes) co_await write;
+  if (!self) co_return;
   co_await orvix::Leaderboard::SubmitScoreAsync(std::string(kBoard), kFirstScore, std::nullopt, true);
+  if (!self) co_return;
   if (!orvix::UserData::UserName().empty()) co_await orvix::Leaderboard::UpdateName(std::string(kBoard));
   if (GalleryBoards* page = self.Get()) {
     page->writing_ = false;
@@ -146,6 +139,7 @@ engine::Task<> GalleryBoards::RaiseScore(engine::Handle<GalleryBoards> self) {
   // The own row read first also settles the rank the climb starts from.
   std::shared_ptr<orvix::LeaderboardScore> mine =
       co_await orvix::Leaderboard::LoadMyScore(kBoard, orvix::LeaderboardTimespan::Weekly);
+  if (!self) co_return;
   const std::uint64_t score = (mine ? mine->Value() : kFirstScore) + kClimb;
   co_await orvix::Leaderboard::SubmitScoreAsync(std::string(kBoard), score, std::nullopt, true);
   if (GalleryBoards* page = self.Get()) {

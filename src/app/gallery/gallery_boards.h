@@ -18,7 +18,8 @@ class GalleryBoards : public engine::Component {
 
   static void Reflect(engine::TypeInfo<GalleryBoards>& type);
 
-  void Start() override;
+  void OnCreate() override;
+  void LateUpdate() override;
 
   void ShowCentre();
   void ShowRange();
@@ -46,6 +47,8 @@ class GalleryBoards : public engine::Component {
   void Reshow();
 
   bool writing_ = false;
+  bool centreLoaded_ = false;
+  bool rangeLoaded_ = false;
 };
 
 void RegisterGalleryBoardsTypes();

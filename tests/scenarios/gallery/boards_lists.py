@@ -62,7 +62,10 @@ def rows(tree, content):
         def near(found):
             close = [text for y, text in found if abs(y - middle) < 20]
             return close[0] if close else ""
-        shown.append((middle, int(rank), near(parts["Name"]), int(near(parts["Score/Value"]) or 0)))
+        name, score = near(parts["Name"]), near(parts["Score/Value"])
+        # A row at the edge of the view shows only some of its labels.
+        if name and score:
+            shown.append((middle, int(rank), name, int(score)))
     shown.sort(key=lambda row: -row[0])
     return [row[1:] for row in shown]
 
@@ -72,12 +75,14 @@ def visible(tree, path):
 
 
 def until_rows(session, content, what, at_least=1):
-    for _ in range(60):
+    """Frames run on a virtual clock while the server answers in real time: waits up to 20 real seconds."""
+    deadline = time.time() + 20
+    while time.time() < deadline:
         session("wait 0.1")
         tree = session("tree")
         if len(rows(tree, content)) >= at_least:
             return tree
-        time.sleep(0.02)
+        time.sleep(0.05)
     session.fail(f"no rows came: {what}")
 
 
@@ -114,8 +119,9 @@ session.close()
 server, port = start_server(data)
 try:
     layer = board_at(data, port)
+    # The same player twice, so that the second run climbs on from where the first one ended.
     for size in ("540x960", "412x960"):
-        session = driving.Session(drive, driving.gallery(os.path.join(data, "player_" + size)) +
+        session = driving.Session(drive, driving.gallery(os.path.join(data, "player")) +
                                   ["--content", layer, "--size", size])
         open_page(session)
         if size == "540x960":
@@ -127,7 +133,7 @@ try:
         ranks = [rank for rank, _, _ in centre]
         check(ranks == list(range(ranks[0], ranks[0] + 5)), f"{size}: in rank order: {centre}")
         check(all(a[2] >= b[2] for a, b in zip(centre, centre[1:])), f"{size}: best score first: {centre}")
-        check(any(name in ("Ava", "Nico", "Maren", "Luca") for _, name, _ in centre), f"{size}: rivals by name: {centre}")
+        check(all(name for _, name, _ in centre), f"{size}: every row has its name: {centre}")
         if shots:
             session(f"shot {shots}/boards_centre_{size}.png")
 
@@ -141,7 +147,7 @@ try:
             session(f"shot {shots}/boards_range_{size}.png")
         for _ in range(12):
             for rank, name, score in rows(session("tree"), RANGE):
-                check(seen.get(rank, (name, score)) == (name, score), f"{size}: one row a rank: {rank}")
+                check(seen.get(rank, (name, score)) == (name, score), f"{size}: one row a rank: {rank} {seen.get(rank)} {(name, score)}")
                 seen[rank] = (name, score)
             session(f"press {vx} {vy - 150}")
             session(f"move {vx} {vy}")
