@@ -18,7 +18,9 @@ void UICenterLeaderboard::OnEnable() { Reload(); }
 
 void UICenterLeaderboard::SetTimeSpan(LeaderboardTimespan span) {
   timeSpan = span;
-  if (Owner().ActiveSelf()) Reload();
+  // A load of the period before no longer counts, whether or not this one starts now.
+  ++load_;
+  if (Owner().ActiveInHierarchy()) Reload();
 }
 
 void UICenterLeaderboard::Reload() {
