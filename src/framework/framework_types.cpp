@@ -11,6 +11,7 @@
 #include "framework/data/save/save_types.h"
 #include "framework/foundation/foundation_types.h"
 #include "framework/leaderboard/leaderboard_types.h"
+#include "framework/leaderboard/widgets/leaderboard_widgets_types.h"
 #include "framework/online/auth/auth_types.h"
 #include "framework/online/cloud/cloud_types.h"
 #include "framework/online/cloud/user/cloud_user_types.h"
@@ -120,6 +121,7 @@ void RegisterFrameworkTypes() {
   RegisterLinksTypes();
   RegisterLeaderboardTypes();
   RegisterPromotionTypes();
+  RegisterLeaderboardWidgetsTypes();
   tracking::RegisterTrackingTypes();
   services::RegisterServicesTypes();
 }
