@@ -44,7 +44,7 @@ engine::Task<> Deliver(std::shared_ptr<Shared> shared, PendingWrite write) {
 
 // A write the server cannot take now, but may later: no answer, its own failure, or nobody signed in yet.
 bool KeepForLater(const ServerError& error) {
-  return error.Retryable() || error.code == static_cast<int>(AuthErrorCode::NotSignedIn) || error.status == 401;
+  return error.Retryable() || error.code == static_cast<int>(AuthErrorCode::NotSignedIn);
 }
 
 // Sends the first waiting write; false when it must wait and be tried again later.
