@@ -19,6 +19,10 @@ import urllib.error
 import urllib.request
 
 
+# The build's keys, which hold the leaderboard form key the game enciphers with.
+KEYS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "content", "settings", "keys.json")
+
+
 class GameServer:
     def __init__(self, drive, folder, remote_config=None):
         """The server beside the driver `drive`, keeping everything in `folder`, which starts empty. `remote_config`
@@ -53,10 +57,12 @@ class GameServer:
         if os.path.exists(port_file):
             os.remove(port_file)
         self.log = open(os.path.join(self.folder, "server.log"), "a")
-        self.process = subprocess.Popen(
-            [self.binary, "--port", str(self.port), "--port-file", port_file, "--data", self.data, "--outbox",
-             self.outbox, "--remote-config", self.remote_config_file, "--test-clock"],
-            stdout=self.log, stderr=self.log)
+        arguments = [self.binary, "--port", str(self.port), "--port-file", port_file, "--data", self.data,
+                     "--outbox", self.outbox, "--remote-config", self.remote_config_file, "--test-clock",
+                     "--light-password-hashing"]
+        if self._takes("--keys"):
+            arguments += ["--keys", KEYS]
+        self.process = subprocess.Popen(arguments, stdout=self.log, stderr=self.log)
         for _ in range(400):
             if os.path.exists(port_file) and open(port_file).read().strip():
                 self.port = int(open(port_file).read().strip())
@@ -66,6 +72,11 @@ class GameServer:
             time.sleep(0.025)
         self.kill()
         raise RuntimeError("the game server did not start:\n" + open(os.path.join(self.folder, "server.log")).read())
+
+    def _takes(self, option):
+        if not hasattr(self, "_help"):
+            self._help = subprocess.run([self.binary, "--help"], capture_output=True, text=True).stdout
+        return option in self._help
 
     def stop(self):
         """Stops the server as an operator would (SIGTERM) and waits for it."""
@@ -105,6 +116,25 @@ class GameServer:
                 return error.code, json.loads(text)
             except ValueError:
                 return error.code, {"text": text}
+
+    def signed_in(self, data):
+        """The user id and token the game with the data folder `data` keeps for its sign-in, or (None, None)."""
+        path = os.path.join(data, "online", "session.json")
+        if not os.path.exists(path):
+            return None, None
+        session = json.load(open(path))
+        if "user" not in session:
+            return None, None
+        return session["user"]["userId"], session["token"]
+
+    def player_document(self, data):
+        """The cloud document of the player signed in on the game with the data folder `data`, as the server has
+        it; None when there is none."""
+        user, token = self.signed_in(data)
+        if not user:
+            return None
+        status, reply = self.request("GET", f"/documents/Users/{user}", token=token)
+        return reply["fields"] if status == 200 else None
 
     def clock(self):
         """The server's time in Unix seconds."""
