@@ -4,6 +4,7 @@
 
 #include "engine/core/process_reset.h"
 #include "engine/device/data_directory.h"
+#include "engine/scene/world.h"
 #include "framework/startup/connectivity/internet_connection_watcher.h"
 #include "framework/startup/global_config.h"
 
@@ -12,6 +13,8 @@ namespace {
 
 // The device's side of the online game, beside the saved game.
 constexpr const char* kOnlineFolder = "online";
+// The boot's scene shows no connection popup: its status line speaks for it.
+constexpr const char* kBootScene = "boot";
 
 std::unique_ptr<services::http::HttpBackend>& Slot() {
   static engine::ProcessState<std::unique_ptr<services::http::HttpBackend>> slot;
@@ -45,6 +48,10 @@ void ConnectToServer(const LaunchOptions& options) {
   std::string url = WithoutTrailingSlash(*options.server);
   TurnOnlineSwitchesOn(url, options.gallery);
   orvix::InternetConnectionWatcher::SetDefaultPingAddress(url + "/ping");
+  // Online, the game watches its way to the server once a scene that can say it is lost has loaded.
+  engine::World::Get().onSceneLoaded.Add([](const std::string& scene) {
+    if (scene != kBootScene) orvix::InternetConnectionWatcher::Ins();
+  });
   services::http::HttpBackendOptions backendOptions{url, engine::DataDirectory() / kOnlineFolder, options.link,
                                                     services::DeviceGameServices::SignsInBySettings()};
   Slot() = std::make_unique<services::http::HttpBackend>(services::http::InstallHttpBackend(backendOptions));

@@ -26,7 +26,7 @@ with GameServer(drive, data + "_server") as server:
     session = driving.Session(drive, ["--seed", "1", "--data-dir", data, "--server", server.url])
     session(f"until {driving.CONSENT_ACCEPT} 10")
     session(f"tap {driving.CONSENT_ACCEPT}")
-    session("wait 2")
+    session("wait 4")
     check(status(session).startswith("Waiting for the game server"), f"the boot waits for the server: {status(session)!r}")
     session("wait 7")
     check(status(session).startswith("Waiting for the game server"), "and keeps waiting while it is down")

@@ -123,10 +123,7 @@ engine::Task<std::vector<std::string>> Providers(std::shared_ptr<Shared> shared,
 
 engine::Task<Credential> GameServices(std::shared_ptr<Shared> shared, std::string playerId) {
   std::string idToken = co_await shared->providerTokens->IdToken(kGameCenterProvider, playerId);
-  Credential credential;
-  credential.providerId = kGameCenterProvider;
-  credential.idToken = std::move(idToken);
-  co_return credential;
+  co_return Credential::Provider(kGameCenterProvider, std::move(idToken));
 }
 
 engine::Task<> Refresh(std::shared_ptr<Shared> shared) {

@@ -1,6 +1,7 @@
 #include "services/backend/http/http_backend.h"
 
 #include "services/backend/backend.h"
+#include "services/identity/identity.h"
 #include "services/remote_config/http_remote_config.h"
 
 namespace services::http {
@@ -23,7 +24,9 @@ HttpBackend InstallHttpBackend(const HttpBackendOptions& options) {
   backend.gameServices = std::make_shared<DeviceGameServices>(tokens, options.gameServicesSignIn);
   // Writes left from a run that ended before the server answered them go out once someone is signed in.
   backend.accounts->UserChanged().Add([documents = backend.documents] { documents->SendPending(); });
-  SetBackend({backend.kit, backend.documents, backend.functions});
+  SetBackend({backend.kit, backend.documents, backend.functions, backend.accounts});
+  // No Apple sign-in on this platform.
+  SetIdentity({backend.accountSignIn, backend.gameServices, nullptr});
   SetRemoteConfigBackend(std::make_unique<HttpRemoteConfig>(backend.connection, options.folder / kConfigFileName));
   return backend;
 }

@@ -35,8 +35,8 @@ struct HttpBackend {
   std::shared_ptr<DeviceGameServices> gameServices;
 };
 
-// Makes the backend and installs its kit, documents, functions and remote configuration in place of the
-// in-memory ones; the accounts and identity stand-ins are given to the caller to install.
+// Makes the backend and installs it in place of the in-memory one: kit, documents, functions and accounts, the
+// remote configuration and the device's identity stand-ins.
 HttpBackend InstallHttpBackend(const HttpBackendOptions& options);
 
 }  // namespace services::http
