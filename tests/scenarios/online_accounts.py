@@ -33,14 +33,18 @@ def local_amount(play, currency):
     return play("state UserCurrency")["state"]["idMaps"][currency]["safeValue"]
 
 
-def email_sign_in(play):
+def quiet_launch(folder_name, seed):
+    """A launch whose sign-in panel waits for its buttons, at the e-mail dialog with the address typed."""
+    path = folder(folder_name)
+    play = driving.Session(drive, ["--seed", seed, "--data-dir", path, "--content", QUIET, "--server", server.url])
+    play(f"until {driving.CONSENT_ACCEPT} 10")
+    play(f"tap {driving.CONSENT_ACCEPT}")
     play(f"until {METHODS}Email 20")
     play(f"tap {METHODS}Email")
     play("until SignInByEmail/Panel/Body/SignIn")
     play("wait 0.5")
     fill(play, "SignInByEmail/Panel/Body/Email", EMAIL)
-    fill(play, "SignInByEmail/Panel/Body/Password", PASSWORD)
-    play("tap SignInByEmail/Panel/Body/SignIn")
+    return path, play
 
 
 with GameServer(drive, folder("server")) as server:
@@ -56,15 +60,7 @@ with GameServer(drive, folder("server")) as server:
     play.close()
 
     # An e-mail account, refused until verified.
-    first = folder("first")
-    play = driving.Session(drive, ["--seed", "1", "--data-dir", first, "--content", QUIET, "--server", server.url])
-    play(f"until {driving.CONSENT_ACCEPT} 10")
-    play(f"tap {driving.CONSENT_ACCEPT}")
-    play(f"until {METHODS}Email 20")
-    play(f"tap {METHODS}Email")
-    play("until SignInByEmail/Panel/Body/Create")
-    play("wait 0.5")
-    fill(play, "SignInByEmail/Panel/Body/Email", EMAIL)
+    first, play = quiet_launch("first", "1")
     play("tap SignInByEmail/Panel/Body/Create")
     play("until CreateAccount/Panel/Body/Create")
     play("wait 0.5")
@@ -91,12 +87,11 @@ with GameServer(drive, folder("server")) as server:
     play.close()
 
     # A second device signs in with the same account and plays on from the same level and coins.
-    second = folder("second")
-    play = driving.Session(drive, ["--seed", "2", "--data-dir", second, "--content", QUIET, "--server", server.url])
-    play(f"until {driving.CONSENT_ACCEPT} 10")
-    play(f"tap {driving.CONSENT_ACCEPT}")
-    email_sign_in(play)
-    play("wait 8")
+    _, play = quiet_launch("second", "2")
+    fill(play, "SignInByEmail/Panel/Body/Password", PASSWORD)
+    play("tap SignInByEmail/Panel/Body/SignIn")
+    play("until InGameView 20")
+    play("wait 4")
     check(local_amount(play, COINS) == coins, f"the second device has the coins: {local_amount(play, COINS)}")
     again = play("state UserData")["state"]["safeStats"][LEVEL]["value"]
     check(again == level, f"and the level: {again}")
