@@ -71,8 +71,7 @@ Driver::Driver(const app::LaunchOptions& options) : options_(options), monkeyCha
                {"level", &Driver::Level}, {"daily", &Driver::Daily},       {"advance", &Driver::Advance},
                {"tiles", &Driver::Tiles}, {"tray", &Driver::Tray},         {"game", &Driver::Game},
                {"event", &Driver::Event}, {"shortcut", &Driver::Shortcut}, {"race", &Driver::Race},
-               {"links", &Driver::Links},
-               {"remote", &Driver::Remote}, {"online", &Driver::Online}};
+               {"links", &Driver::Links}, {"remote", &Driver::Remote},     {"online", &Driver::Online}};
   engine::SetScreenArea(options.size);
   KeepOpenedLinks();
 }
