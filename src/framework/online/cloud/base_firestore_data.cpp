@@ -16,6 +16,8 @@ namespace {
 engine::Task<> ReportLost(engine::Task<> write, std::string document) {
   try {
     co_await write;
+  } catch (const engine::TaskAbandoned&) {
+    // The app is closing before the store answered: what it took is its to keep (the server's outbox keeps it).
   } catch (const std::exception& error) {
     engine::LogWarning("The write to {} was lost: {}", document, error.what());
   }
