@@ -8,13 +8,24 @@
 #include "server/server_context.h"
 
 namespace server {
+namespace {
+
+// A kept-open connection holds its thread while it idles, so a game's burst of requests needs more threads than
+// cores, and idle connections are let go soon. Handlers still run one at a time.
+constexpr std::size_t kConnectionThreads = 64;
+constexpr time_t kKeepAliveSeconds = 1;
+
+}  // namespace
 
 struct GameServer::Listener {
   httplib::Server http;
 };
 
 GameServer::GameServer(ServerOptions options) : options_(std::move(options)), listener_(std::make_unique<Listener>()) {
-  listener_->http.set_payload_max_length(options_.maxBodyBytes);
+  httplib::Server& http = listener_->http;
+  http.set_payload_max_length(options_.maxBodyBytes);
+  http.set_keep_alive_timeout(kKeepAliveSeconds);
+  http.new_task_queue = [] { return new httplib::ThreadPool(kConnectionThreads); };
   context_ = std::make_unique<ServerContext>(options_, listener_->http);
   RegisterRoutes(*context_);
 }
