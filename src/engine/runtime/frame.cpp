@@ -145,7 +145,12 @@ void ResetProcessState() {
   ForgetNativeClasses();
   PhysicsScene::Reset();
   scheduler::Clear();
-  HttpSlot().reset();
+  // Waiters of cut-off requests hear of it now and may send again; those requests go the same way, so that no
+  // client is left for the program's exit, when nothing it resumes could run safely.
+  while (HttpSlot()) {
+    std::unique_ptr<HttpClient> closing = std::move(HttpSlot());
+    closing.reset();
+  }
   AudioSlot().reset();
   haptics::Reset();
   time::Reset();

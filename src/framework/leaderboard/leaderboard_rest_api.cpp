@@ -29,6 +29,8 @@ const std::string& BaseUrl() {
 }
 
 void LogWriteFailure(const std::exception& error) {
+  // Cut off by the app's end: there is nobody left to tell.
+  if (dynamic_cast<const engine::TaskAbandoned*>(&error)) return;
   const auto* rest = dynamic_cast<const RestError*>(&error);
   if (rest && rest->result == engine::HttpResult::ConnectionError) {
     engine::LogWarning("Leaderboard write not delivered: {}", error.what());

@@ -13,6 +13,9 @@
 #include <optional>
 #include <thread>
 
+#include "engine/net/http_task.h"
+#include "engine/runtime/frame.h"
+#include "engine/runtime/services.h"
 #include "logged_errors.h"
 #include "loopback_server.h"
 
@@ -242,6 +245,27 @@ TEST_F(HttpClientTest, DestroyingTheClientDropsRequestsInFlight) {
   // The server is still holding its answer back, so the client did not wait for it.
   EXPECT_EQ(gate_.Finished(), 0);
   EXPECT_FALSE(called);
+}
+
+// Awaits a request; when the app's end cuts it off, sends one more, as a chain of writes would.
+Task<> SendAgainWhenCutOff(std::string url, int* cutOff) {
+  for (int sent = 0; sent < 2; ++sent) {
+    try {
+      co_await SendAsync(Http(), HttpRequest::Get(url));
+      co_return;
+    } catch (const TaskAbandoned&) {
+      ++*cutOff;
+    }
+  }
+}
+
+TEST_F(HttpClientTest, AResetAlsoCutsOffWhatIsSentWhileItCutsOff) {
+  int cutOff = 0;
+  Task<> chain = SendAgainWhenCutOff(Url("/slow"), &cutOff);
+  ASSERT_TRUE(PollUntil(Http(), [&] { return gate_.Waiting() == 1; }));
+  frame::ResetProcessState();
+  // Both requests were cut off inside the reset: none is left to resume at the program's exit.
+  EXPECT_EQ(cutOff, 2);
 }
 
 TEST_F(HttpClientTest, AThrowingCallbackIsLoggedAndTheOthersStillRun) {
