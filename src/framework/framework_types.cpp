@@ -10,6 +10,7 @@
 #include "framework/data/data_types.h"
 #include "framework/data/save/save_types.h"
 #include "framework/foundation/foundation_types.h"
+#include "framework/leaderboard/leaderboard_types.h"
 #include "framework/online/cloud/cloud_types.h"
 #include "framework/online/cloud/user/cloud_user_types.h"
 #include "framework/online/timers/timers_types.h"
@@ -114,6 +115,7 @@ void RegisterFrameworkTypes() {
   RegisterUIWidgetsTypes();
   RegisterSplineTypes();
   RegisterLinksTypes();
+  RegisterLeaderboardTypes();
   tracking::RegisterTrackingTypes();
   services::RegisterServicesTypes();
 }

@@ -18,6 +18,7 @@ server::ServerOptions ParseOptions(CLI::App& cli, int argc, char** argv) {
   cli.add_option("--outbox", options.outbox, "Folder the server's mails are written to");
   cli.add_option("--remote-config", options.remoteConfigFile, "JSON file of the remote configuration values");
   cli.add_option("--public-url", options.publicUrl, "Start of the server's own links");
+  cli.add_option("--keys", options.keysFile, "The build's keys file, which holds the leaderboard form key");
   cli.add_flag("--test-clock", options.testClock, "Lets requests set the server's clock (tests only)");
   cli.parse(argc, argv);
   return options;

@@ -21,6 +21,9 @@ struct ServerOptions {
   std::filesystem::path remoteConfigFile;
   // The address the server's own links start with; empty means http://host:port.
   std::string publicUrl;
+  // The build's keys file (content/settings/keys.json): the leaderboard form key is read from it. Without one,
+  // leaderboard writes are refused.
+  std::filesystem::path keysFile;
   // Lets requests set the server's clock, for tests.
   bool testClock = false;
   // Largest request body taken, in bytes.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ class LeaderboardData {
 
   int lastRank = 0;
   bool requesting = false;
+  // Done when the load in flight has finished; every other load of the entry waits for it.
+  engine::Task<> pending;
+  // Grows whenever the data is replaced or dropped, so that a page asked for before then is not added to it.
+  int generation = 0;
   std::optional<LeaderboardDataInternal> data;
   ScorePageToken prevPageToken;
   ScorePageToken nextPageToken;
@@ -46,6 +51,11 @@ class Leaderboard {
   static engine::Task<> UpdateUserData(std::string leaderboardId, std::optional<std::string> metadata);
   static engine::Task<> UpdateMetaData(std::vector<std::string> leaderboardIds, std::optional<std::string> metadata);
   static engine::Task<> UpdateMetaData(std::string leaderboardId, std::optional<std::string> metadata);
+  // The record written as JSON; none throws std::invalid_argument "Metadata object must be not null".
+  template <typename T>
+  static engine::Task<> UpdateMetaData(std::vector<std::string> leaderboardIds, const std::shared_ptr<T>& metadata);
+  template <typename T>
+  static engine::Task<> UpdateMetaData(std::string leaderboardId, const std::shared_ptr<T>& metadata);
   static engine::Task<> UpdateName(std::vector<std::string> leaderboardIds);
   static engine::Task<> UpdateName(std::string leaderboardId);
 
@@ -77,6 +87,22 @@ class Leaderboard {
   static engine::Task<std::shared_ptr<LeaderboardScore>> LoadMyLastScore(std::string leaderboardId,
                                                                          LeaderboardTimespan timeSpan);
   static int GetLastRank(const std::string& leaderboardId, LeaderboardTimespan timeSpan);
+
+ private:
+  static constexpr const char* kNoMetadata = "Metadata object must be not null";
 };
+
+template <typename T>
+engine::Task<> Leaderboard::UpdateMetaData(std::vector<std::string> leaderboardIds,
+                                           const std::shared_ptr<T>& metadata) {
+  if (!metadata) throw std::invalid_argument(kNoMetadata);
+  return UpdateMetaData(std::move(leaderboardIds), std::optional<std::string>(SerializeHelper::Serialize(*metadata)));
+}
+
+template <typename T>
+engine::Task<> Leaderboard::UpdateMetaData(std::string leaderboardId, const std::shared_ptr<T>& metadata) {
+  if (!metadata) throw std::invalid_argument(kNoMetadata);
+  return UpdateMetaData(std::move(leaderboardId), std::optional<std::string>(SerializeHelper::Serialize(*metadata)));
+}
 
 }  // namespace orvix

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/reflection.h"
+#include "framework/foundation/platform/serialize_helper.h"
 
 namespace orvix {
 
@@ -43,7 +44,8 @@ class LeaderboardScore {
   void UpdateUserName(std::string newUserName) { userName = std::move(newUserName); }
   void UpdateMetadata(std::string newMetadata) { metadata = std::move(newMetadata); }
 
-  // The metadata read as T on the first call and kept; later calls give the kept object.
+  // The metadata read as T on the first call and kept; later calls give the kept object. Empty or malformed
+  // metadata reads as a default T: another player's row can hold anything.
   template <typename T>
   const T& GetMetaObject();
 
@@ -79,5 +81,23 @@ struct GameIdResult {
   int code = 0;
   std::string appId;
 };
+
+// The period's name, as cache keys and logs spell it: "Monthly", "Weekly", "AllTime".
+std::string TimespanName(LeaderboardTimespan timespan);
+
+void RegisterLeaderboardTypes();
+
+template <typename T>
+const T& LeaderboardScore::GetMetaObject() {
+  if (const T* kept = std::any_cast<T>(&metaObject_)) return *kept;
+  T parsed{};
+  try {
+    parsed = SerializeHelper::Deserialize<T>(metadata);
+  } catch (const std::exception&) {
+    parsed = T{};
+  }
+  metaObject_ = std::move(parsed);
+  return *std::any_cast<T>(&metaObject_);
+}
 
 }  // namespace orvix

@@ -40,7 +40,7 @@ engine::Task<std::string> RestAPI::Send(std::string method, engine::HttpRequest 
   request.timeoutSeconds = TimeOut();
   engine::HttpResponse response =
       co_await WebRequestExtension::GetAwaiter(engine::SendAsync(engine::Http(), std::move(request)));
-  if (!response.Succeeded()) throw std::runtime_error("HTTP ERROR " + response.error + " " + requestUrl);
+  if (!response.Succeeded()) throw RestError("HTTP ERROR " + response.error + " " + requestUrl, response.result);
   if (RestLogEnabled()) LogResponse(method, ShortifyURI(requestUrl), response.body);
   co_return std::move(response.body);
 }

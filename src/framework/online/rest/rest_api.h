@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,7 @@
 #include "engine/core/task.h"
 #include "engine/core/value.h"
 #include "engine/net/http_request.h"
+#include "engine/net/http_response.h"
 #include "framework/foundation/platform/serialize_helper.h"
 #include "framework/online/rest/request_value.h"
 #include "framework/online/rest/web_form.h"
@@ -16,9 +18,16 @@
 
 namespace orvix {
 
+// A request that got no successful answer; `result` tells an unreachable server from a refusal.
+class RestError : public std::runtime_error {
+ public:
+  RestError(const std::string& message, engine::HttpResult result) : std::runtime_error(message), result(result) {}
+  engine::HttpResult result;
+};
+
 // The one HTTP client of the game's own servers: GET with query pairs and form POST, awaited without holding up
 // a frame. Every request that gets no successful answer (refused, timed out, an error status, a body that could
-// not be taken) fails its task with std::runtime_error "HTTP ERROR <error> <url>", the URL as the caller gave it.
+// not be taken) fails its task with RestError "HTTP ERROR <error> <url>", the URL as the caller gave it.
 // Callers catch it, log it and go on. Certificates are always checked by the engine's HTTP client.
 class RestAPI {
  public:
