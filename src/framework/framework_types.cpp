@@ -11,6 +11,7 @@
 #include "framework/data/save/save_types.h"
 #include "framework/foundation/foundation_types.h"
 #include "framework/leaderboard/leaderboard_types.h"
+#include "framework/online/auth/auth_types.h"
 #include "framework/online/cloud/cloud_types.h"
 #include "framework/online/cloud/user/cloud_user_types.h"
 #include "framework/online/timers/timers_types.h"
@@ -97,6 +98,7 @@ void RegisterFrameworkTypes() {
   ads::RegisterAdsWidgetsTypes();
   RegisterAdsPackagesTypes();
   RegisterPopupsTypes();
+  RegisterAuthTypes();
   RegisterSurfacesTypes();
   RegisterUIQuestsTypes();
   RegisterUIFeaturesTypes();

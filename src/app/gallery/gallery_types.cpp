@@ -1,5 +1,6 @@
 #include "app/gallery/gallery_types.h"
 
+#include "app/gallery/gallery_accounts.h"
 #include "app/gallery/gallery_ads.h"
 #include "app/gallery/gallery_controls.h"
 #include "app/gallery/gallery_counters.h"
@@ -26,6 +27,7 @@ void RegisterGalleryTypes() {
   RegisterGalleryQuestsTypes();
   RegisterGalleryGachaTypes();
   RegisterGalleryWidgetsTypes();
+  RegisterGalleryAccountsTypes();
 }
 
 }  // namespace app
