@@ -50,11 +50,13 @@ def retype(play, name):
         play(f"type {name}")
 
 
-def close_offer(play):
+def close_home_popups(play):
+    """Home's own popups of the moment: the special offer, and the rating ask when home's page comes back."""
     play("wait 2")
-    if shown(play, "SpecialOffer/Panel/Close"):
-        play("tap SpecialOffer/Panel/Close")
-        play("wait 1")
+    for close in ("SpecialOffer/Panel/Close", "Rating/Panel/Close"):
+        if shown(play, close):
+            play(f"tap {close}")
+            play("wait 1")
 
 
 # A new player past the introduction, at home.
@@ -67,7 +69,7 @@ play.close()
 
 play = session()
 play("until HOME/PlayButton 30")
-close_offer(play)
+close_home_popups(play)
 play("tap TabBar/Labels/Ranks")
 play(f"until {PROFILE}/Continue 10")
 play("wait 0.5")
@@ -80,7 +82,7 @@ shot(play, f"profile_popup_{size}.png")
 
 # Typed straight into the box, without the pencil: the edit is checked once it ends.
 retype(play, "abc")
-play(f"tap {PROFILE}/Preview")
+play("key Enter")
 play("wait 0.5")
 check(text(play, f"{PROFILE}/Notice/Text") == RULE, "a short name gets the rule")
 check(text(play, f"{PROFILE}/NameBox/Text") == generated, "and the box returns to the last accepted name")
@@ -106,6 +108,7 @@ shot(play, f"firstrename_chest_{size}.png")
 play("tap Chest/Panel/Collect")
 play("wait 2")
 check(shown(play, "HOME/PlayButton"), "the confirmation goes home")
+close_home_popups(play)
 
 # The Ranks page: gems tiers, points bar, and the plain note in place of the boards.
 play("tap TabBar/Labels/Ranks")
