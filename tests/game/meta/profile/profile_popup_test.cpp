@@ -11,6 +11,8 @@
 #include "engine/canvas/image.h"
 #include "engine/scene/world.h"
 #include "engine/surfaces/popup.h"
+#include "engine/surfaces/popup_registry.h"
+#include "engine/surfaces/popups.h"
 #include "framework/foundation/notify/observer.h"
 #include "game/level/play/game_broker.h"
 #include "game/meta/meta_fixture.h"
