@@ -12,6 +12,7 @@
 #include "framework/foundation/foundation_types.h"
 #include "framework/leaderboard/leaderboard_types.h"
 #include "framework/online/auth/auth_types.h"
+#include "framework/leaderboard/widgets/leaderboard_widgets_types.h"
 #include "framework/online/cloud/cloud_types.h"
 #include "framework/online/cloud/user/cloud_user_types.h"
 #include "framework/online/timers/timers_types.h"
@@ -118,6 +119,7 @@ void RegisterFrameworkTypes() {
   RegisterSplineTypes();
   RegisterLinksTypes();
   RegisterLeaderboardTypes();
+  RegisterLeaderboardWidgetsTypes();
   tracking::RegisterTrackingTypes();
   services::RegisterServicesTypes();
 }

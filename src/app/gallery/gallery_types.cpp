@@ -2,6 +2,7 @@
 
 #include "app/gallery/gallery_accounts.h"
 #include "app/gallery/gallery_ads.h"
+#include "app/gallery/gallery_boards.h"
 #include "app/gallery/gallery_controls.h"
 #include "app/gallery/gallery_counters.h"
 #include "app/gallery/gallery_gacha.h"
@@ -28,6 +29,7 @@ void RegisterGalleryTypes() {
   RegisterGalleryGachaTypes();
   RegisterGalleryWidgetsTypes();
   RegisterGalleryAccountsTypes();
+  RegisterGalleryBoardsTypes();
 }
 
 }  // namespace app

@@ -248,7 +248,8 @@ ListItem* RecyclingList::ItemAt(int index) const {
   return nullptr;
 }
 
-void RecyclingList::ScrollToIndex(int index, float seconds, float viewFraction, float itemFraction) {
+void RecyclingList::ScrollToIndex(int index, float seconds, float viewFraction, float itemFraction,
+                                  std::function<void(float)> onProgress) {
   RectTransform* moved = content.Get();
   if (!moved || count_ == 0) return;
   if (layoutDirty_) Relayout();
@@ -264,7 +265,7 @@ void RecyclingList::ScrollToIndex(int index, float seconds, float viewFraction, 
     float wantedLeft = view.min.x + viewFraction * view.size.x - along;
     position.x += wantedLeft - bounds.min.x;
   }
-  ScrollContentTo(position, seconds);
+  ScrollContentTo(position, seconds, std::move(onProgress));
 }
 
 }  // namespace engine

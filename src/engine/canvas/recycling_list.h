@@ -56,8 +56,10 @@ class RecyclingList : public ScrollView {
   // Lengths or templates changed: lays the list out again.
   void RefreshSizes();
   // Scrolls so that the point itemFraction along the item (from its top, or left) sits viewFraction along the
-  // view (from its top, or left), at once or over seconds.
-  void ScrollToIndex(int index, float seconds = 0, float viewFraction = 0, float itemFraction = 0);
+  // view (from its top, or left), at once or over seconds; a smooth scroll reports its progress as in
+  // ScrollContentTo.
+  void ScrollToIndex(int index, float seconds = 0, float viewFraction = 0, float itemFraction = 0,
+                     std::function<void(float)> onProgress = {});
 
   std::vector<ListItem*> VisibleItems() const;
   ListItem* ItemAt(int index) const;
@@ -66,6 +68,8 @@ class RecyclingList : public ScrollView {
   // Where an item starts along the scrolling axis, from the content's top (or left) edge, and its length.
   float ItemStart(int index) const;
   float ItemLength(int index) const;
+  // The length of an item made from that template, measured once.
+  float TemplateLength(int templateIndex);
 
   void Start() override;
   void LateUpdate() override;
@@ -78,7 +82,6 @@ class RecyclingList : public ScrollView {
  private:
   int Axis() const { return vertical ? 1 : 0; }
   int TemplateOf(int index) const;
-  float TemplateLength(int templateIndex);
   void Relayout();
   void UpdateVisible();
   // The first and last items that show; last below first when none does.

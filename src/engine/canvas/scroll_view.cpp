@@ -149,6 +149,7 @@ void ScrollView::SetVerticalPosition(float position) { SetNormalizedPosition({No
 void ScrollView::StopMovement() {
   velocity_ = {0, 0};
   glideSeconds_ = 0;
+  glideProgress_ = nullptr;
 }
 
 glm::vec2 ScrollView::ClampedContentPosition(glm::vec2 anchoredPosition) const {
@@ -157,7 +158,7 @@ glm::vec2 ScrollView::ClampedContentPosition(glm::vec2 anchoredPosition) const {
   return anchoredPosition + CalculateOffset(anchoredPosition - moved->AnchoredPosition());
 }
 
-void ScrollView::ScrollContentTo(glm::vec2 anchoredPosition, float seconds) {
+void ScrollView::ScrollContentTo(glm::vec2 anchoredPosition, float seconds, std::function<void(float)> onProgress) {
   RectTransform* moved = content.Get();
   if (!moved) return;
   glm::vec2 target = ClampedContentPosition(anchoredPosition);
@@ -170,6 +171,7 @@ void ScrollView::ScrollContentTo(glm::vec2 anchoredPosition, float seconds) {
   glideTo_ = target;
   glideSeconds_ = seconds;
   glideElapsed_ = 0;
+  glideProgress_ = std::move(onProgress);
 }
 
 void ScrollView::SetContentPosition(glm::vec2 anchoredPosition) {
@@ -258,8 +260,13 @@ void ScrollView::StepGlide(float seconds) {
   float t = std::clamp(glideElapsed_ / glideSeconds_, 0.f, 1.f);
   float eased = 1.f - (1.f - t) * (1.f - t);
   glm::vec2 target = glideTo_;
-  if (t >= 1) glideSeconds_ = 0;
+  std::function<void(float)> progress = glideProgress_;
+  if (t >= 1) {
+    glideSeconds_ = 0;
+    glideProgress_ = nullptr;
+  }
   SetContentPosition(glideFrom_ + (target - glideFrom_) * eased);
+  if (progress) progress(t);
 }
 
 void ScrollView::StepFreeMovement(float seconds) {

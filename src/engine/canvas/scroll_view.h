@@ -2,6 +2,8 @@
 
 #include <glm/glm.hpp>
 
+#include <functional>
+
 #include "engine/canvas/canvas_geometry.h"
 #include "engine/canvas/pointer_event.h"
 #include "engine/scene/component.h"
@@ -52,8 +54,9 @@ class ScrollView : public Component, public PotentialDragHandler, public DragHan
   bool IsGliding() const { return glideSeconds_ > 0; }
 
   // Moves the content to an anchored position, brought inside the bounds: at once, or over seconds of real
-  // time with the default ease.
-  void ScrollContentTo(glm::vec2 anchoredPosition, float seconds = 0);
+  // time with the default ease. A smooth move hands onProgress its share done (0 to 1) after each step, 1 last;
+  // a move that replaces or stops it ends its reports.
+  void ScrollContentTo(glm::vec2 anchoredPosition, float seconds = 0, std::function<void(float)> onProgress = {});
   glm::vec2 ClampedContentPosition(glm::vec2 anchoredPosition) const;
 
   RectTransform* ViewRect() const;
@@ -91,6 +94,7 @@ class ScrollView : public Component, public PotentialDragHandler, public DragHan
   glm::vec2 glideTo_{0, 0};
   float glideSeconds_ = 0;
   float glideElapsed_ = 0;
+  std::function<void(float)> glideProgress_;
 };
 
 }  // namespace engine

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/canvas/canvas_fixture.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/mask.h"
@@ -105,6 +108,27 @@ TEST_F(ScrollViewTest, AFlingGlidesOnThenStopsAndPositionsRunFromBottomToTop) {
   view.ScrollContentTo({0, 5000}, 0.25f);
   UiFrame(20);
   EXPECT_NEAR(ContentY(view), 900, 1e-3f) << "a glide to beyond the end stops at the end";
+}
+
+TEST_F(ScrollViewTest, ASmoothScrollReportsItsProgressUntilItEndsOrIsReplaced) {
+  SceneObject& root = MakeCanvas();
+  ScrollView& view = MakeView(root);
+  UiFrame();
+  std::vector<float> first;
+  view.ScrollContentTo({0, 600}, 0.25f, [&first](float t) { first.push_back(t); });
+  UiFrame(30);
+  ASSERT_GE(first.size(), 10u);
+  EXPECT_TRUE(std::is_sorted(first.begin(), first.end()));
+  EXPECT_EQ(first.back(), 1.f);
+  EXPECT_NEAR(ContentY(view), 600, 1e-3f);
+
+  std::vector<float> replaced;
+  view.ScrollContentTo({0, 0}, 0.5f, [&replaced](float t) { replaced.push_back(t); });
+  UiFrame(3);
+  view.ScrollContentTo({0, 300}, 0.1f);
+  UiFrame(30);
+  EXPECT_EQ(replaced.size(), 3u) << "a scroll that replaces it ends its reports";
+  EXPECT_LT(replaced.back(), 1.f);
 }
 
 TEST_F(ScrollViewTest, ADragAcrossAHorizontalListGoesToTheVerticalViewAroundIt) {
