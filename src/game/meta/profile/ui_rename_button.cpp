@@ -60,12 +60,14 @@ void UIRenameButton::SetEditingLook(bool on) {
 
 void UIRenameButton::DeSelectInput(std::string name) {
   // A text typed into the input without the rename button is checked all the same once it changed.
-  if (!isEditing && name == preName) return;
+  if (deselecting_ || (!isEditing && name == preName)) return;
+  deselecting_ = true;
   if (name == UserProperty::Name() && notiNode) notiNode->SetActive(false);
   SetEditingLook(false);
   engine::CanvasInput& input = engine::CanvasSystem::Get().Input();
   if (nameInput && input.Focused() == &nameInput->Owner()) input.SetFocus(nullptr);
   ConfirmHandler();
+  deselecting_ = false;
 }
 
 void UIRenameButton::ConfirmHandler() { Check(); }

@@ -49,6 +49,8 @@ class UIRenameButton : public engine::Component {
 
   std::string preName;
   bool isEditing = false;
+  // Letting go of the input's focus ends its edit once more, inside this one.
+  bool deselecting_ = false;
   int minNameL = 4;
   int maxNameL = 20;
   engine::Tween editingTween_;

@@ -20,6 +20,7 @@
 #include "framework/foundation/notify/observer.h"
 #include "framework/player/profile/user_data.h"
 #include "framework/startup/connectivity/internet_connection_watcher.h"
+#include "framework/startup/global_config.h"
 #include "framework/startup/mixer/mixer_fader.h"
 #include "framework/ui/controls/tabs/ui_pages.h"
 #include "framework/ui/language/player_language.h"
@@ -72,6 +73,10 @@ class SettingsPopupsTest : public testing_support::LevelUiTest {
     UserProperty::SetProgressLevel(11);  // the new player's introduction is over
     UserProperty::SetVip(1);
     orvix::UserData::SetAttr(std::string_view(orvix::UserPropertyDefinition::kUserId), std::string("P-4711"));
+  }
+  // For what writes the player's board row: a profile without a leaderboard address, so the write only warns.
+  static void SelectBoardlessProfile() {
+    orvix::GlobalConfig::Ins()->SetSelectedProfile(std::make_shared<orvix::ProfileConfig>("Test"));
   }
   void TearDown() override {
     engine::SetLinkHandler({});
@@ -297,6 +302,7 @@ TEST_F(SettingsPopupsTest, TheInternetPopupGoesOnRetryOnlyOnceTheDeviceIsOnline)
 }
 
 TEST_F(SettingsPopupsTest, InvitingReloadsTheBoardsAndCloses) {
+  SelectBoardlessProfile();
   struct Reloads : orvix::IObserver {
     void OnNotify(orvix::IObservable&, std::span<const std::string>) override { ++count; }
     int count = 0;
@@ -331,6 +337,7 @@ TEST_F(SettingsPopupsTest, AnyRatingClosesThePopupAndOnlyAGoodOneOpensTheStoreRe
 }
 
 TEST_F(SettingsPopupsTest, TheButtonRowsOpenTheLanguageAndInvitePopups) {
+  SelectBoardlessProfile();
   engine::SceneObject& rows = engine::World::Get().CreateObject("Rows");
   UIShowPopup& home = rows.AddComponent<UIShowPopup>();
   home.ShowLanguagePopup();
@@ -346,6 +353,9 @@ TEST_F(SettingsPopupsTest, TheButtonRowsOpenTheLanguageAndInvitePopups) {
   EXPECT_FALSE(DailyPuzzleDefine::DPMode());
   Frame();
   EXPECT_NE(engine::World::Get().FindComponent<LevelCompletePopup>(), nullptr) << "the level-complete popup opens";
+  // Its board writes are answered before the test ends.
+  engine::Popups::HideAll(true);
+  Settle();
 }
 
 TEST_F(SettingsPopupsTest, ALanguageButtonAppliesItsLanguageAtOnceAndTicksWhileItIsThePlayers) {
