@@ -14,6 +14,7 @@
 #include "engine/surfaces/popup_registry.h"
 #include "engine/surfaces/popups.h"
 #include "framework/foundation/notify/observer.h"
+#include "game/await_http.h"
 #include "game/level/play/game_broker.h"
 #include "game/meta/meta_fixture.h"
 #include "game/meta/profile/ui_rename_button.h"
@@ -41,6 +42,11 @@ class ProfilePopupTest : public meta_test::MetaTest {
     registry->popups.push_back({.name = "Chest", .template_ = "results/chest"});
     UserProperty::SetName("New Player");
     UserProperty::SetPlayerAvatarId(1);
+  }
+
+  void TearDown() override {
+    testing_support::AwaitHttp([this] { Frame(); });
+    MetaTest::TearDown();
   }
 
   ProfilePopup& Open() {
@@ -127,6 +133,7 @@ TEST_F(ProfilePopupTest, TheFirstConfirmationAdmitsThePlayerAndOpensTheGiftAlone
   popup.nameInput->SetText("Anna Lee");
   popup.avatarHandler->avatarElements[0]->SetPlayerAvatar();
   popup.continueButton->Click();
+  testing_support::AwaitHttp([this] { Frame(); });
   Seconds(1);
   EXPECT_EQ(UserProperty::Name(), "Anna Lee");
   EXPECT_EQ(UserProperty::playerAvatarId().AsInt(), 0);
@@ -142,6 +149,7 @@ TEST_F(ProfilePopupTest, TheFirstConfirmationAdmitsThePlayerAndOpensTheGiftAlone
   EXPECT_FALSE(again.notificationNode->ActiveSelf());
   again.nameInput->SetText("Anna Bee");
   again.continueButton->Click();
+  testing_support::AwaitHttp([this] { Frame(); });
   Seconds(1);
   GameBroker::Unsubscribe(reloads);
   EXPECT_EQ(UserProperty::Name(), "Anna Bee");

@@ -24,6 +24,7 @@
 #include "framework/startup/mixer/mixer_fader.h"
 #include "framework/ui/controls/tabs/ui_pages.h"
 #include "framework/ui/language/player_language.h"
+#include "game/await_http.h"
 #include "game/level/audio/mixer_controller.h"
 #include "game/level/config/daily_puzzle_define.h"
 #include "game/level/config/game_config.h"
@@ -78,7 +79,13 @@ class SettingsPopupsTest : public testing_support::LevelUiTest {
   static void SelectBoardlessProfile() {
     orvix::GlobalConfig::Ins()->SetSelectedProfile(std::make_shared<orvix::ProfileConfig>("Test"));
   }
+  // The board writes answered, then what follows them.
+  void AwaitAnswers() {
+    testing_support::AwaitHttp([this] { Frame(); });
+    Settle();
+  }
   void TearDown() override {
+    testing_support::AwaitHttp([this] { Frame(); });
     engine::SetLinkHandler({});
     LevelUiTest::TearDown();
   }
@@ -312,7 +319,7 @@ TEST_F(SettingsPopupsTest, InvitingReloadsTheBoardsAndCloses) {
   InviteFriendsPopup* popup = InviteFriendsPopup::Show();
   Settle();
   Tap(popup->inviteButton);
-  Settle();
+  AwaitAnswers();
   GameBroker::Unsubscribe(reloads);
   EXPECT_EQ(reloads.count, 1);
   EXPECT_TRUE(All<InviteFriendsPopup>().empty());
@@ -355,7 +362,7 @@ TEST_F(SettingsPopupsTest, TheButtonRowsOpenTheLanguageAndInvitePopups) {
   EXPECT_NE(engine::World::Get().FindComponent<LevelCompletePopup>(), nullptr) << "the level-complete popup opens";
   // Its board writes are answered before the test ends.
   engine::Popups::HideAll(true);
-  Settle();
+  AwaitAnswers();
 }
 
 TEST_F(SettingsPopupsTest, ALanguageButtonAppliesItsLanguageAtOnceAndTicksWhileItIsThePlayers) {
