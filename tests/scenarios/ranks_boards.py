@@ -13,6 +13,7 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))
 import driving  # noqa: E402
 from driving import check  # noqa: E402
+from ranks_steps import close_home_popups, retype, shown  # noqa: E402
 
 drive, data = sys.argv[1], os.path.abspath(sys.argv[2])
 shots = os.environ.get("RANKS_SHOTS")
@@ -64,10 +65,6 @@ def objects(play):
     return play("tree")["objects"]
 
 
-def shown(play, ending):
-    return [o for o in objects(play) if o["path"].endswith(ending)]
-
-
 def row_names(play, board):
     """The names on the board's rows once some show, within ten seconds."""
     for _ in range(20):
@@ -76,14 +73,6 @@ def row_names(play, board):
             return names
         play("wait 0.5")
     return []
-
-
-def close_home_popups(play):
-    play("wait 2")
-    for close in ("SpecialOffer/Panel/Close", "Rating/Panel/Close"):
-        if shown(play, close):
-            play(f"tap {close}")
-            play("wait 1")
 
 
 shutil.rmtree(data, ignore_errors=True)
@@ -112,11 +101,7 @@ try:
     play("tap TabBar/Labels/Ranks")
     play(f"until {PROFILE}/Continue 10")
     play("wait 0.5")
-    play(f"tap {PROFILE}/NameBox")
-    play("key End")
-    for _ in range(24):
-        play("key Backspace")
-    play(f"type {NAME}")
+    retype(play, f"{PROFILE}/NameBox", NAME)
     play("key Enter")
     play("wait 0.5")
     play(f"tap {PROFILE}/Continue")

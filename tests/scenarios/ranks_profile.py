@@ -10,6 +10,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))
 import driving  # noqa: E402
 from driving import check  # noqa: E402
+from ranks_steps import close_home_popups, retype, shown  # noqa: E402
 
 drive, data = sys.argv[1], sys.argv[2]
 shots = os.environ.get("RANKS_SHOTS")
@@ -26,10 +27,6 @@ def objects(play):
     return play("tree")["objects"]
 
 
-def shown(play, ending):
-    return [o for o in objects(play) if o["path"].endswith(ending)]
-
-
 def text(play, ending):
     found = shown(play, ending)
     return found[0]["text"] if found else None
@@ -38,25 +35,6 @@ def text(play, ending):
 def shot(play, name):
     if shots:
         play(f"shot {os.path.join(shots, name)}")
-
-
-def retype(play, name):
-    """Clears the name box by its keys and types the name, as a player does."""
-    play(f"tap {PROFILE}/NameBox")
-    play("key End")
-    for _ in range(24):
-        play("key Backspace")
-    if name:
-        play(f"type {name}")
-
-
-def close_home_popups(play):
-    """Home's own popups of the moment: the special offer, and the rating ask when home's page comes back."""
-    play("wait 2")
-    for close in ("SpecialOffer/Panel/Close", "Rating/Panel/Close"):
-        if shown(play, close):
-            play(f"tap {close}")
-            play("wait 1")
 
 
 # A new player past the introduction, at home.
@@ -81,7 +59,7 @@ check(generated.startswith("User ") and len(generated) == 13, f"home gave a gene
 shot(play, f"profile_popup_{size}.png")
 
 # Typed straight into the box, without the pencil: the edit is checked once it ends.
-retype(play, "abc")
+retype(play, f"{PROFILE}/NameBox", "abc")
 play("key Enter")
 play("wait 0.5")
 check(text(play, f"{PROFILE}/Notice/Text") == RULE, "a short name gets the rule")
@@ -98,7 +76,7 @@ play("wait 0.5")
 check(text(play, f"{PROFILE}/Notice/Text") == RULE, "a special character gets the rule")
 
 # A good name and another avatar: the first confirmation opens the gift over a screen without other popups.
-retype(play, "Tile Hero")
+retype(play, f"{PROFILE}/NameBox", "Tile Hero")
 play(f"tap {PROFILE}/Avatars/AvatarElement")
 play(f"tap {PROFILE}/Continue")
 play("until Chest/Panel/Collect 10")
