@@ -12,6 +12,7 @@
 #include "game/level/tutorial/tutorial_types.h"
 #include "game/meta/daily/daily_types.h"
 #include "game/meta/fortune/fortune_types.h"
+#include "game/meta/leaderboard/leaderboard_types.h"
 #include "game/meta/login/login_types.h"
 #include "game/meta/lucky/lucky_types.h"
 #include "game/meta/profile/profile_types.h"
@@ -54,6 +55,7 @@ void RegisterGameTypes() {
   RegisterFortuneTypes();
   RegisterDailyTypes();
   RegisterLoginTypes();
+  RegisterLeaderboardTypes();
   RegisterLuckyTypes();
   RegisterProfileTypes();
   RegisterRaceTypes();

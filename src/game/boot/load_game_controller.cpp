@@ -8,6 +8,8 @@
 #include "game/boot/check_rating.h"
 #include "game/boot/check_user_data.h"
 #include "game/level/audio/check_application.h"
+#include "game/meta/leaderboard/get_country_leaderboard_id.h"
+#include "game/meta/leaderboard/leaderboard_checks.h"
 #include "game/meta/lucky/check_lucky_box.h"
 #include "game/meta/shops/check_offer.h"
 #include "game/meta/shops/set_weekly_shop.h"
@@ -26,6 +28,7 @@ void LoadGameController::OnStep() {
 void LoadGameController::CreateController() {
   engine::World& world = engine::World::Get();
   engine::SceneObject& controller = world.CreateObject(kControllerName);
+  controller.AddComponent<GetCountryLeaderboardId>();
   controller.AddComponent<SetWeeklyShop>();
   controller.AddComponent<SetHealthProtect>();
   world.KeepAcrossLoads(controller);
@@ -42,6 +45,7 @@ void LoadGameController::CreateChecking() {
   checking.AddComponent<CheckAds>();
   checking.AddComponent<CheckUserData>();
   checking.AddComponent<CheckApplication>();
+  checking.AddComponent<CheckLeaderboardTime>();
   world.KeepAcrossLoads(checking);
 }
 

@@ -29,6 +29,8 @@
 #include "game/boot/load_game_controller.h"
 #include "game/game_test.h"
 #include "game/level/audio/check_application.h"
+#include "game/meta/leaderboard/get_country_leaderboard_id.h"
+#include "game/meta/leaderboard/leaderboard_checks.h"
 #include "game/meta/lucky/check_lucky_box.h"
 #include "game/meta/settings/internet_popup.h"
 #include "game/meta/settings/rating_popup.h"
@@ -97,9 +99,9 @@ TEST_F(GameBootTest, TheStepMakesBothKeptObjectsWithTheirComponentsInOrderAndCom
   SceneObject& controller = testing_support::Find("GameController");
   SceneObject& checking = testing_support::Find("GameChecking");
   EXPECT_EQ(engine::World::Get().FindObject("Boot"), nullptr);
-  EXPECT_TRUE((Carries<SetWeeklyShop, SetHealthProtect>(controller)));
+  EXPECT_TRUE((Carries<GetCountryLeaderboardId, SetWeeklyShop, SetHealthProtect>(controller)));
   EXPECT_TRUE((Carries<CheckLuckyBox, CheckOffer, CheckRating, CheckNewDate, CheckVip, CheckAds, CheckUserData,
-                       CheckApplication>(checking)));
+                       CheckApplication, CheckLeaderboardTime>(checking)));
 }
 
 struct WeekCase {
@@ -351,8 +353,9 @@ TEST_F(GameBootTest, TheShippedBootRunsTheRoadsStepsOfflineIntoTheGamesScene) {
     names.push_back(step->ToString());
     EXPECT_FALSE(step->checkInternet) << step->ToString();
   }
-  EXPECT_EQ(names, (std::vector<std::string>{"System Boot", "Authenticate User", "Sync Remote Data",
-                                             "Update User Login", "Update Post Login", "Load GameController"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"System Boot", "Authenticate User", "Sync Remote Data", "Update User Login",
+                                      "Update Post Login", "Social Login", "Load GameController"}));
 }
 
 // The whole hand-over as the shipped scenes make it, for a player who has chosen before and is past the

@@ -42,7 +42,7 @@ class MetaTest : public state_test::StateTest {
     engine::Localization::Get().Load();
     engine::SoundDatabase sfx;
     sfx.Add("popup_open", {.clips = {audio_test::MakeClip(1)}});
-    for (const char* name : {"win", "sparkleSound", "resource_reward", "popup_close", "button"}) {
+    for (const char* name : {"win", "sparkleSound", "resource_reward", "popup_close", "button", "chestFlying"}) {
       sfx.Add(name, {.clips = {audio_test::MakeClip(0.2)}});
     }
     engine::Audio().AddDatabase("Sfx", std::move(sfx));

@@ -4,6 +4,7 @@
 #include "engine/tween/sequence.h"
 #include "game/level/cheats/cheat_actions.h"
 #include "game/level/cheats/cheats_enabled.h"
+#include "game/meta/leaderboard/leaderboard_handler.h"
 #include "game/screens/results/chest_popup.h"
 #include "game/state/currency_facade.h"
 #include "game/state/user_property.h"
@@ -18,6 +19,7 @@ void CheatPanel::Reflect(engine::TypeInfo<CheatPanel>& type) {
       .Field("decorAmount", &CheatPanel::decorAmount)
       .Field("chestType", &CheatPanel::chestType)
       .Field("levelInput", &CheatPanel::levelInput)
+      .Field("leaderboardScoreInput", &CheatPanel::leaderboardScoreInput)
       .Field("levelPlayButton", &CheatPanel::levelPlayButton)
       .Method("CheatFullLifeClick", &CheatPanel::CheatFullLifeClick)
       .Method("CheatReset", &CheatPanel::CheatReset)
@@ -27,7 +29,8 @@ void CheatPanel::Reflect(engine::TypeInfo<CheatPanel>& type) {
       .Method("CheatDecorClick", &CheatPanel::CheatDecorClick)
       .Method("CheatChestClick", &CheatPanel::CheatChestClick)
       .Method("CheatSetLevelClick", &CheatPanel::CheatSetLevelClick)
-      .Method("CheatCollectAnim", &CheatPanel::CheatCollectAnim);
+      .Method("CheatCollectAnim", &CheatPanel::CheatCollectAnim)
+      .Method("SubmitLeaderboardScore", &CheatPanel::SubmitLeaderboardScore);
 }
 
 void CheatPanel::Start() {
@@ -80,6 +83,14 @@ void CheatPanel::CheatCollectAnim() {
     set(1);
   }
   if (UserdataUpdateHandler* handler = UserdataUpdateHandler::Ins()) handler->UpdateUserData(true, 0);
+}
+
+void CheatPanel::SubmitLeaderboardScore() {
+  if (!leaderboardScoreInput) return;
+  std::optional<int> score = cheats::ParseWholeNumber(leaderboardScoreInput->GetText());
+  if (!score) return;
+  UserProperty::SetCurGemsLevel(0);
+  LeaderboardHandler::AddLeaderboardScore(*score);
 }
 
 void CheatInput::Reflect(engine::TypeInfo<CheatInput>& type) { type.Base<engine::Component>(); }

@@ -9,7 +9,7 @@
 namespace game {
 
 // The developer panel's buttons: gifts of boosters, coins, decor and lives, a chest, a level to jump to, the month's
-// daily puzzles, a collect animation and a reset. Gone in builds without cheats.
+// daily puzzles, a collect animation, points on the weekly boards and a reset. Gone in builds without cheats.
 class CheatPanel : public engine::Component {
  public:
   static void Reflect(engine::TypeInfo<CheatPanel>& type);
@@ -26,12 +26,15 @@ class CheatPanel : public engine::Component {
   void CheatChestClick();
   void CheatSetLevelClick();
   void CheatCollectAnim();
+  // Starts the gems track over and counts the typed number of points on the weekly boards.
+  void SubmitLeaderboardScore();
 
   int boostAmount = 10;
   int coinAmount = 1000;
   int decorAmount = 100;
   ChestRewardType chestType = ChestRewardType::LEVEL;
   engine::Handle<engine::TextField> levelInput;
+  engine::Handle<engine::TextField> leaderboardScoreInput;
   // The home play button, shown again after a level jump so that it names the new level.
   engine::Handle<engine::SceneObject> levelPlayButton;
 };

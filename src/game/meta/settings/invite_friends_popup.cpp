@@ -1,6 +1,11 @@
 #include "game/meta/settings/invite_friends_popup.h"
 
+#include <exception>
+
+#include "engine/core/log.h"
 #include "game/level/play/game_broker.h"
+#include "game/meta/leaderboard/leaderboard_checks.h"
+#include "game/meta/leaderboard/leaderboard_handler.h"
 #include "game/meta/settings/close_to_home.h"
 #include "game/ui/helpers/kept_popup.h"
 
@@ -28,11 +33,18 @@ void InviteFriendsPopup::Start() {
 
 void InviteFriendsPopup::OnCloseButtonTap() { CloseToHome(*this); }
 
-void InviteFriendsPopup::OnInvite() {
-  // The player's board row is written first (awaiting LeaderboardHandler::SubmitPlayerData) once the weekly
-  // boards exist; a failed write then keeps the popup open.
-  GameBroker::Notify({"ReloadLeaderboard"});
-  Hide();
+void InviteFriendsPopup::OnInvite() { Invite(engine::Handle<InviteFriendsPopup>(*this)); }
+
+engine::Task<> InviteFriendsPopup::Invite(engine::Handle<InviteFriendsPopup> popup) {
+  try {
+    co_await LeaderboardHandler::SubmitPlayerData();
+  } catch (const std::exception& error) {
+    // A failed write keeps the popup open.
+    engine::LogWarning("The player's board row was not written: {}", error.what());
+    co_return;
+  }
+  GameBroker::Notify({CheckLeaderboard::kReloadScope});
+  if (InviteFriendsPopup* alive = popup.Get()) alive->Hide();
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/button.h"
 #include "engine/core/reflection.h"
+#include "engine/core/task.h"
 #include "game/screens/popups/base_popup_ext.h"
 
 namespace game {
@@ -25,6 +26,7 @@ class InviteFriendsPopup : public BasePopupExt {
 
  private:
   void OnInvite();
+  static engine::Task<> Invite(engine::Handle<InviteFriendsPopup> popup);
 };
 
 }  // namespace game

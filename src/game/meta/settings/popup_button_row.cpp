@@ -2,7 +2,9 @@
 
 #include "game/level/config/daily_puzzle_define.h"
 #include "game/meta/fortune/fortune_path_popup.h"
+#include "game/meta/leaderboard/leaderboard_info_popup.h"
 #include "game/meta/login/daily_login_popup.h"
+#include "game/meta/profile/profile_popup.h"
 #include "game/meta/settings/invite_friends_popup.h"
 #include "game/meta/settings/language_select_popup.h"
 #include "game/meta/shops/no_ads_popup.h"
@@ -26,9 +28,7 @@ void PopupButtonRow::ShowComplete() {
   LevelCompletePopup::Show(1000, 5);
 }
 
-void PopupButtonRow::ShowLeaderboardInfo() {
-  // The leaderboard information popup opens here once the leaderboards exist.
-}
+void PopupButtonRow::ShowLeaderboardInfo() { LeaderboardInfoPopup::Show(); }
 
 void PopupButtonRow::ShowNoAds(bool isShowPurchaseNode) { NoAdsPopup::Show(isShowPurchaseNode); }
 
@@ -40,9 +40,7 @@ void UIShowPopup::Reflect(engine::TypeInfo<UIShowPopup>& type) {
       .Method("ShowLanguagePopup", &UIShowPopup::ShowLanguagePopup);
 }
 
-void UIShowPopup::ShowProfilePopup() {
-  // The profile popup opens here once the player profile screen exists.
-}
+void UIShowPopup::ShowProfilePopup() { ProfilePopup::Show(); }
 
 void UIShowPopup::ShowLanguagePopup() { LanguageSelectPopup::Show(); }
 

@@ -2,6 +2,7 @@
 
 #include "game/boot/check_rating.h"
 #include "game/level/play/game_broker.h"
+#include "game/meta/profile/profile_popup.h"
 #include "game/screens/home/page_define.h"
 #include "game/state/user_property.h"
 
@@ -26,7 +27,7 @@ void UICustomPages::OnPageWillChange(orvix::UITabItem* tabItem) {
   if (!tabItem) return;
   const std::string name = tabItem->Name();
   if (name == PageDefine::kLeaderboard && UserProperty::IsFirstChangeName().AsInt() == 0) {
-    // The profile popup opens here, for a player without a chosen name, once it exists.
+    ProfilePopup::Show();
   }
   if (name == PageDefine::kHome && UserProperty::IsRating().AsInt() == 0) {
     CheckRating::CheckGameRating();

@@ -1,8 +1,10 @@
 #include "game/screens/results/level_complete_popup.h"
 
 #include <cmath>
+#include <exception>
 #include <string>
 
+#include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tweens.h"
@@ -13,6 +15,7 @@
 #include "game/level/config/game_config.h"
 #include "game/level/config/game_defines.h"
 #include "game/level/play/game_broker.h"
+#include "game/meta/leaderboard/leaderboard_handler.h"
 #include "game/meta/shops/check_offer.h"
 #include "game/meta/shops/special_offer_popup.h"
 #include "game/screens/home/ui_feature_unlock_noti.h"
@@ -148,7 +151,16 @@ void LevelCompletePopup::ShowNormal() {
   if (levelChestProgressBar) levelChestProgressBar->SetValue(Fraction(bLevel - 1, mark));
   UserProperty::SetProgressLevel(UserProperty::ProgressLevel().AsInt() + 1);
   UserProperty::SetCurFortuneStreak(UserProperty::curFortuneStreak().AsInt() + 1);
-  // The leaderboard's score submission starts here once the leaderboards exist.
+  SubmitLeaderboardScore();
+}
+
+engine::Task<> LevelCompletePopup::SubmitLeaderboardScore() {
+  try {
+    co_await LeaderboardHandler::SubmitPlayerData();
+    LeaderboardHandler::AddLeaderboardScore(1);
+  } catch (const std::exception& error) {
+    engine::LogWarning("The won level did not reach the weekly boards: {}", error.what());
+  }
 }
 
 void LevelCompletePopup::OnDestroy() { sequence_.Kill(); }

@@ -5,6 +5,7 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
 #include "engine/core/reflection.h"
+#include "engine/core/task.h"
 #include "engine/surfaces/progress_bar.h"
 #include "engine/tween/sequence.h"
 #include "framework/ui/popups/base_popup.h"
@@ -76,6 +77,8 @@ class LevelCompletePopup : public orvix::BasePopup {
   void ShowStarChest(float stars);
   // One answer a popup: a second tap while it closes must not enter a level twice or go home twice.
   bool TakeAnswer();
+  // The player's row, then the won level's point on the weekly boards.
+  static engine::Task<> SubmitLeaderboardScore();
 
   engine::Sequence sequence_;
   bool answered_ = false;

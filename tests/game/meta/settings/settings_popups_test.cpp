@@ -20,9 +20,11 @@
 #include "framework/foundation/notify/observer.h"
 #include "framework/player/profile/user_data.h"
 #include "framework/startup/connectivity/internet_connection_watcher.h"
+#include "framework/startup/global_config.h"
 #include "framework/startup/mixer/mixer_fader.h"
 #include "framework/ui/controls/tabs/ui_pages.h"
 #include "framework/ui/language/player_language.h"
+#include "game/await_http.h"
 #include "game/level/audio/mixer_controller.h"
 #include "game/level/config/daily_puzzle_define.h"
 #include "game/level/config/game_config.h"
@@ -73,7 +75,17 @@ class SettingsPopupsTest : public testing_support::LevelUiTest {
     UserProperty::SetVip(1);
     orvix::UserData::SetAttr(std::string_view(orvix::UserPropertyDefinition::kUserId), std::string("P-4711"));
   }
+  // For what writes the player's board row: a profile without a leaderboard address, so the write only warns.
+  static void SelectBoardlessProfile() {
+    orvix::GlobalConfig::Ins()->SetSelectedProfile(std::make_shared<orvix::ProfileConfig>("Test"));
+  }
+  // The board writes answered, then what follows them.
+  void AwaitAnswers() {
+    testing_support::AwaitHttp([this] { Frame(); });
+    Settle();
+  }
   void TearDown() override {
+    testing_support::AwaitHttp([this] { Frame(); });
     engine::SetLinkHandler({});
     LevelUiTest::TearDown();
   }
@@ -297,6 +309,7 @@ TEST_F(SettingsPopupsTest, TheInternetPopupGoesOnRetryOnlyOnceTheDeviceIsOnline)
 }
 
 TEST_F(SettingsPopupsTest, InvitingReloadsTheBoardsAndCloses) {
+  SelectBoardlessProfile();
   struct Reloads : orvix::IObserver {
     void OnNotify(orvix::IObservable&, std::span<const std::string>) override { ++count; }
     int count = 0;
@@ -306,7 +319,7 @@ TEST_F(SettingsPopupsTest, InvitingReloadsTheBoardsAndCloses) {
   InviteFriendsPopup* popup = InviteFriendsPopup::Show();
   Settle();
   Tap(popup->inviteButton);
-  Settle();
+  AwaitAnswers();
   GameBroker::Unsubscribe(reloads);
   EXPECT_EQ(reloads.count, 1);
   EXPECT_TRUE(All<InviteFriendsPopup>().empty());
@@ -331,6 +344,7 @@ TEST_F(SettingsPopupsTest, AnyRatingClosesThePopupAndOnlyAGoodOneOpensTheStoreRe
 }
 
 TEST_F(SettingsPopupsTest, TheButtonRowsOpenTheLanguageAndInvitePopups) {
+  SelectBoardlessProfile();
   engine::SceneObject& rows = engine::World::Get().CreateObject("Rows");
   UIShowPopup& home = rows.AddComponent<UIShowPopup>();
   home.ShowLanguagePopup();
@@ -346,6 +360,9 @@ TEST_F(SettingsPopupsTest, TheButtonRowsOpenTheLanguageAndInvitePopups) {
   EXPECT_FALSE(DailyPuzzleDefine::DPMode());
   Frame();
   EXPECT_NE(engine::World::Get().FindComponent<LevelCompletePopup>(), nullptr) << "the level-complete popup opens";
+  // Its board writes are answered before the test ends.
+  engine::Popups::HideAll(true);
+  AwaitAnswers();
 }
 
 TEST_F(SettingsPopupsTest, ALanguageButtonAppliesItsLanguageAtOnceAndTicksWhileItIsThePlayers) {

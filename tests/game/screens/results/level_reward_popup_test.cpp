@@ -7,6 +7,7 @@
 #include "engine/canvas/text.h"
 #include "engine/core/date_time.h"
 #include "framework/ads/widgets/ui_reward_ads_button.h"
+#include "game/await_http.h"
 #include "game/level/config/daily_puzzle_define.h"
 #include "game/screens/results/level_complete_popup.h"
 #include "game/state/currency_facade.h"
@@ -24,6 +25,11 @@ class LevelRewardPopupTest : public results_test::ResultsTest {
       "dailyPuzzleWinCoins": 30, "starChestAmount": 40, "levelChestStamp": 5})");
     LoadScene();
     DailyPuzzleDefine::SetDPMode(false);
+  }
+  // The level-complete popup writes the won level to the boards; the answers come before the test ends.
+  void TearDown() override {
+    testing_support::AwaitHttp([this] { Frame(); });
+    ResultsTest::TearDown();
   }
   // A won level: the player's level is the one just won.
   LevelRewardPopup& Win(int level, int stars) {
