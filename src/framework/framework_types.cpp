@@ -12,6 +12,7 @@
 #include "framework/foundation/foundation_types.h"
 #include "framework/online/cloud/cloud_types.h"
 #include "framework/online/cloud/user/cloud_user_types.h"
+#include "framework/online/helpers/helpers_types.h"
 #include "framework/online/timers/timers_types.h"
 #include "framework/panels/collect/collect_types.h"
 #include "framework/panels/gacha/gacha_panels_types.h"
@@ -67,6 +68,7 @@ void RegisterFrameworkTypes() {
   RegisterCloudTypes();
   RegisterCloudUserTypes();
   RegisterTimersTypes();
+  RegisterOnlineHelpersTypes();
   RegisterProfileTypes();
   RegisterCurrencyTypes();
   RegisterInventoryTypes();

@@ -69,7 +69,7 @@ Driver::Driver(const app::LaunchOptions& options) : options_(options), monkeyCha
                {"level", &Driver::Level}, {"daily", &Driver::Daily},       {"advance", &Driver::Advance},
                {"tiles", &Driver::Tiles}, {"tray", &Driver::Tray},         {"game", &Driver::Game},
                {"event", &Driver::Event}, {"shortcut", &Driver::Shortcut}, {"race", &Driver::Race},
-               {"links", &Driver::Links}};
+               {"links", &Driver::Links}, {"invite", &Driver::Invite}};
   engine::SetScreenArea(options.size);
   KeepOpenedLinks();
 }

@@ -4,6 +4,7 @@
 #include "app/gallery/gallery_controls.h"
 #include "app/gallery/gallery_counters.h"
 #include "app/gallery/gallery_gacha.h"
+#include "app/gallery/gallery_invites.h"
 #include "app/gallery/gallery_online.h"
 #include "app/gallery/gallery_quests.h"
 #include "app/gallery/gallery_rewards.h"
@@ -26,6 +27,7 @@ void RegisterGalleryTypes() {
   RegisterGalleryQuestsTypes();
   RegisterGalleryGachaTypes();
   RegisterGalleryWidgetsTypes();
+  RegisterGalleryInvitesTypes();
 }
 
 }  // namespace app
