@@ -41,6 +41,8 @@ RequestValue ToRequestValue(const engine::Value& value) {
 engine::Task<> Send(std::string url, WebForm form) {
   try {
     co_await RestAPI::POST(std::move(url), std::move(form));
+  } catch (const engine::TaskAbandoned&) {
+    // The app quit with the report under way: it went out, and nobody is left to hear the answer.
   } catch (const std::exception& error) {
     engine::LogWarning("A tracking report was lost: {}", error.what());
   }

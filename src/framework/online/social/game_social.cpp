@@ -39,15 +39,8 @@ const std::vector<std::shared_ptr<orvix::InviteReward>>* Tiers() {
 }
 
 // The writes nobody waits for: their outcome only reaches the log.
-engine::Task<> Unawaited(engine::Task<> write, std::string what) {
-  try {
-    co_await write;
-  } catch (const std::exception& error) {
-    engine::LogWarning("{} failed: {}", what, error.what());
-  }
-}
-
-engine::Task<> Unawaited(engine::Task<std::string> write, std::string what) {
+template <typename T>
+engine::Task<> Unawaited(engine::Task<T> write, std::string what) {
   try {
     co_await write;
   } catch (const std::exception& error) {
