@@ -26,7 +26,7 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv, const std::string& des
   CLI::App cli(description);
   ParsedCommandLine parsed;
   LaunchOptions& options = parsed.options;
-  std::string dataDir, now, size, scene, profile, server;
+  std::string dataDir, now, size, scene, profile, server, link;
   std::uint64_t seed = 0;
   cli.add_option("--data-dir", dataDir, "Folder of the saved game and settings (default: the XDG data folder)");
   auto* seedOption = cli.add_option("--seed", seed, "Seed of the game's random numbers");
@@ -35,7 +35,11 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv, const std::string& des
   cli.add_option("--scene", scene, "Start in this scene");
   cli.add_option("--content", options.contentOverlays, "A content folder laid over content/ (repeatable)");
   cli.add_option("--profile", profile, "Build profile to run with");
-  cli.add_option("--server", server, "Address of the game server");
+  cli.add_option("--server", server,
+                 "Address of the game server, e.g. http://127.0.0.1:8480: sign-in, the cloud save, server timers and "
+                 "the arena go through it (without it the game plays offline)");
+  cli.add_flag("--offline", options.offline, "Play offline on the device alone, even with --server");
+  cli.add_option("--link", link, "Open the game with this link, as an invite link would");
   cli.add_flag("--gallery", options.gallery, "Open the gallery of the framework's widgets over the test content");
   try {
     cli.parse(argc, argv);
@@ -63,7 +67,8 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv, const std::string& des
   }
   if (!scene.empty()) options.scene = scene;
   if (!profile.empty()) options.profile = profile;
-  if (!server.empty()) options.server = server;
+  if (!server.empty() && !options.offline) options.server = server;
+  if (!link.empty()) options.link = link;
   return parsed;
 }
 

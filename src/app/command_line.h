@@ -20,7 +20,12 @@ struct LaunchOptions {
   std::optional<std::string> scene;
   std::vector<std::string> contentOverlays;
   std::optional<std::string> profile;
+  // The game server's address; none plays offline on the in-memory backend.
   std::optional<std::string> server;
+  // Plays offline even when a server is named.
+  bool offline = false;
+  // A link the game is opened with (an invite, say).
+  std::optional<std::string> link;
   // Opens the gallery of the framework's widgets over the test content set.
   bool gallery = false;
 };

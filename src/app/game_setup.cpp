@@ -6,6 +6,7 @@
 #include "app/app_plugin.h"
 #include "app/build_profile.h"
 #include "app/gallery/gallery_types.h"
+#include "app/online_setup.h"
 #include "app/player_start.h"
 #include "engine/assets/asset_loaders.h"
 #include "engine/assets/content_files.h"
@@ -78,6 +79,7 @@ bool SetUpGame(const LaunchOptions& options, Sound sound) {
     return false;
   }
   if (!ChooseBuildProfile(options.profile)) return false;
+  ConnectToServer(options);
   orvix::app_display::SetDevelopmentBuild(IsDeveloperProfile(options.profile));
   engine::StartAudio(sound == Sound::Device ? engine::AudioOutput::Device : engine::AudioOutput::Silent);
   std::string firstScene = options.scene.value_or(options.gallery ? kGalleryScene : kFirstScene);

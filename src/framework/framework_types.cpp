@@ -10,6 +10,7 @@
 #include "framework/data/data_types.h"
 #include "framework/data/save/save_types.h"
 #include "framework/foundation/foundation_types.h"
+#include "framework/online/auth/auth_types.h"
 #include "framework/online/cloud/cloud_types.h"
 #include "framework/online/cloud/user/cloud_user_types.h"
 #include "framework/online/helpers/helpers_types.h"
@@ -98,6 +99,7 @@ void RegisterFrameworkTypes() {
   ads::RegisterAdsWidgetsTypes();
   RegisterAdsPackagesTypes();
   RegisterPopupsTypes();
+  RegisterAuthTypes();
   RegisterSurfacesTypes();
   RegisterUIQuestsTypes();
   RegisterUIFeaturesTypes();

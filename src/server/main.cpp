@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 
+#include <cctype>
 #include <csignal>
 #include <iostream>
 #include <thread>
@@ -19,6 +20,15 @@ server::ServerOptions ParseOptions(CLI::App& cli, int argc, char** argv) {
   cli.add_option("--remote-config", options.remoteConfigFile, "JSON file of the remote configuration values");
   cli.add_option("--public-url", options.publicUrl, "Start of the server's own links");
   cli.add_flag("--test-clock", options.testClock, "Lets requests set the server's clock (tests only)");
+  cli.add_flag("--light-password-hashing", options.lightPasswordHashing,
+               "Hashes passwords at the lowest cost allowed (tests only)");
+  cli.add_option("--local-country", options.localCountry,
+                 "Country code given to callers on loopback and private addresses")
+      ->check([](const std::string& code) {
+        bool letters = code.size() == 2 && std::isupper(static_cast<unsigned char>(code[0])) &&
+                       std::isupper(static_cast<unsigned char>(code[1]));
+        return letters ? std::string() : std::string("two capital letters, such as US");
+      });
   cli.parse(argc, argv);
   return options;
 }

@@ -31,8 +31,16 @@ class RequestError : public std::runtime_error {
 // The error codes of refused requests (the account codes are the client's AuthErrorCode numbers).
 namespace error_code {
 inline constexpr int kInvalidArgument = 1;
+inline constexpr int kEmailAlreadyInUse = 11;
+inline constexpr int kInvalidEmail = 12;
+inline constexpr int kWeakPassword = 13;
+inline constexpr int kWrongPassword = 14;
+inline constexpr int kUserNotFound = 15;
+inline constexpr int kInvalidCredential = 16;
+inline constexpr int kRequiresRecentLogin = 17;
 inline constexpr int kNotSignedIn = 19;
 inline constexpr int kPermissionDenied = 20;
+inline constexpr int kProviderAlreadyLinked = 21;
 inline constexpr int kNotFound = 40;
 inline constexpr int kInternal = 31;
 }  // namespace error_code

@@ -23,6 +23,10 @@ struct ServerOptions {
   std::string publicUrl;
   // Lets requests set the server's clock, for tests.
   bool testClock = false;
+  // Hashes passwords at the lowest cost allowed, for tests; never for real players.
+  bool lightPasswordHashing = false;
+  // The country given to callers on the loopback and private addresses: two capital letters.
+  std::string localCountry = "US";
   // Largest request body taken, in bytes.
   std::size_t maxBodyBytes = 1 << 20;
 };

@@ -13,6 +13,7 @@
 #include "engine/canvas/canvas_system.h"
 #include "engine/core/time.h"
 #include "engine/device/window.h"
+#include "engine/net/http_client.h"
 #include "engine/runtime/frame.h"
 #include "engine/runtime/frame_drawer.h"
 #include "engine/runtime/screen_area.h"
@@ -24,6 +25,7 @@ namespace driver {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr std::chrono::milliseconds kServerAnswerLimit{3000};
 
 std::optional<double> Number(const std::string& text) {
   double value = 0;
@@ -69,7 +71,8 @@ Driver::Driver(const app::LaunchOptions& options) : options_(options), monkeyCha
                {"level", &Driver::Level}, {"daily", &Driver::Daily},       {"advance", &Driver::Advance},
                {"tiles", &Driver::Tiles}, {"tray", &Driver::Tray},         {"game", &Driver::Game},
                {"event", &Driver::Event}, {"shortcut", &Driver::Shortcut}, {"race", &Driver::Race},
-               {"links", &Driver::Links}, {"invite", &Driver::Invite}};
+               {"links", &Driver::Links},
+               {"remote", &Driver::Remote}, {"online", &Driver::Online}, {"invite", &Driver::Invite}};
   engine::SetScreenArea(options.size);
   KeepOpenedLinks();
 }
@@ -96,7 +99,11 @@ Answer Driver::Execute(const std::string& line) {
 }
 
 void Driver::RunFrames(int count) {
-  for (int i = 0; i < count; ++i) engine::frame::Run(kFrameSeconds);
+  for (int i = 0; i < count; ++i) {
+    // The virtual clock runs far ahead of real time: with a server, each frame lets its answers arrive first.
+    if (options_.server) engine::Http().WaitForAnswers(kServerAnswerLimit);
+    engine::frame::Run(kFrameSeconds);
+  }
   framesRun_ += count;
 }
 

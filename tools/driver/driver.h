@@ -93,6 +93,8 @@ class Driver {
   Answer Event(const Arguments& arguments);
   // The links opened so far, in order.
   Answer Links(const Arguments& arguments);
+  Answer Remote(const Arguments& arguments);
+  Answer Online(const Arguments& arguments);
   Answer Minimise(const Arguments& arguments);
   Answer Restore(const Arguments& arguments);
   Answer Shot(const Arguments& arguments);

@@ -1,5 +1,6 @@
 #include "app/gallery/gallery_types.h"
 
+#include "app/gallery/gallery_accounts.h"
 #include "app/gallery/gallery_ads.h"
 #include "app/gallery/gallery_controls.h"
 #include "app/gallery/gallery_counters.h"
@@ -27,7 +28,11 @@ void RegisterGalleryTypes() {
   RegisterGalleryQuestsTypes();
   RegisterGalleryGachaTypes();
   RegisterGalleryWidgetsTypes();
+<<<<<<< HEAD
   RegisterGalleryInvitesTypes();
+=======
+  RegisterGalleryAccountsTypes();
+>>>>>>> online
 }
 
 }  // namespace app

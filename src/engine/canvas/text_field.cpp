@@ -51,6 +51,7 @@ void TextField::Reflect(TypeInfo<TextField>& type) {
       .Field("placeholder", &TextField::placeholder)
       .Field("interactable", &TextField::interactable)
       .Field("characterLimit", &TextField::characterLimit)
+      .Field("password", &TextField::password)
       .Field("caretColor", &TextField::caretColor)
       .Field("caretWidth", &TextField::caretWidth)
       .Field("caretBlinkSeconds", &TextField::caretBlinkSeconds)
@@ -82,7 +83,7 @@ void TextField::OnPress(PointerEvent& event) {
   glm::vec2 point = rect.ScreenToLocal(event.position) - rect.Rect().min;
   TextStyle style = view->Style();
   style.richText = false;
-  SetCaretIndex(metrics->CaretIndexAt(text_, style, rect.Size(), point));
+  SetCaretIndex(metrics->CaretIndexAt(ShownText(), style, rect.Size(), point));
 }
 
 void TextField::OnFocus() {
@@ -160,10 +161,17 @@ void TextField::Changed() {
   onValueChanged.Raise(text_);
 }
 
+std::string TextField::ShownText() const {
+  if (!password) return text_;
+  std::string dots;
+  for (int i = CodePointCount(text_); i > 0; --i) dots += kPasswordDot;
+  return dots;
+}
+
 void TextField::Show() {
   if (Text* view = textView.Get()) {
     view->SetRichText(false);
-    view->SetText(text_);
+    view->SetText(ShownText());
   }
   if (Text* hint = placeholder.Get()) hint->SetEnabled(text_.empty());
 }
@@ -177,7 +185,7 @@ void TextField::DrawAfterChildren(CanvasDrawContext& context) const {
   RectTransform& rect = *view->Rect();
   TextStyle style = view->Style();
   style.richText = false;
-  CaretPlace place = metrics->CaretAt(text_, style, rect.Size(), caret_);
+  CaretPlace place = metrics->CaretAt(ShownText(), style, rect.Size(), caret_);
   glm::vec2 origin = rect.Rect().min;
   float half = caretWidth * 0.5f;
   glm::vec2 low = origin + glm::vec2(place.x - half, place.bottom);

@@ -28,6 +28,8 @@ class TextField : public Component,
   bool interactable = true;
   // 0 for no limit.
   int characterLimit = 0;
+  // Shows a dot for each character; GetText still gives the typed text.
+  bool password = false;
   Color caretColor{0.1f, 0.1f, 0.1f, 1};
   float caretWidth = 3;
   float caretBlinkSeconds = 0.5f;
@@ -59,6 +61,9 @@ class TextField : public Component,
  private:
   void Insert(std::string_view typed);
   void EraseAt(int index);
+  static constexpr const char* kPasswordDot = "\u2022";
+
+  std::string ShownText() const;
   void Show();
   void Changed();
 

@@ -1,6 +1,7 @@
 #include "engine/core/safe_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -48,9 +49,12 @@ void WriteAll(int descriptor, std::string_view contents, const std::filesystem::
   }
 }
 
-void WriteFlushed(const std::filesystem::path& path, std::string_view contents) {
-  FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+void WriteFlushed(const std::filesystem::path& path, std::string_view contents, FileAccess access) {
+  mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0644;
+  FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode));
   if (!file.Valid()) Fail(errno, "cannot create", path);
+  // A temporary file left by a crash keeps its old mode through open.
+  if (access == FileAccess::OwnerOnly && ::fchmod(file.Get(), mode) != 0) Fail(errno, "cannot restrict", path);
   WriteAll(file.Get(), contents, path);
   if (::fsync(file.Get()) != 0) Fail(errno, "cannot flush", path);
   if (!file.Close()) Fail(errno, "cannot close", path);
@@ -70,13 +74,13 @@ std::filesystem::path TemporaryPathFor(const std::filesystem::path& path) {
   return temporary;
 }
 
-void ReplaceFileSafely(const std::filesystem::path& path, std::string_view contents) {
+void ReplaceFileSafely(const std::filesystem::path& path, std::string_view contents, FileAccess access) {
   std::filesystem::path folder = path.parent_path();
   if (folder.empty()) folder = ".";
   std::filesystem::create_directories(folder);
   std::filesystem::path temporary = TemporaryPathFor(path);
   try {
-    WriteFlushed(temporary, contents);
+    WriteFlushed(temporary, contents, access);
     if (::rename(temporary.c_str(), path.c_str()) != 0) Fail(errno, "cannot replace", path);
   } catch (const std::system_error&) {
     // Only a plain file is ours to remove.

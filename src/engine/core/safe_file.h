@@ -10,7 +10,10 @@ namespace engine {
 // and then the folder is flushed so that the rename itself is kept. Missing folders are made first.
 // Throws std::system_error naming the file; on failure the old file is untouched.
 // One writer a file at a time: the temporary file's name is fixed, so that a crash leaves no growing litter.
-void ReplaceFileSafely(const std::filesystem::path& path, std::string_view contents);
+// An owner-only file (a secret) can be read and written by its user alone, from its first byte on.
+enum class FileAccess { Shared, OwnerOnly };
+void ReplaceFileSafely(const std::filesystem::path& path, std::string_view contents,
+                       FileAccess access = FileAccess::Shared);
 
 // "<name>.tmp" beside the file: where a replace writes first.
 std::filesystem::path TemporaryPathFor(const std::filesystem::path& path);

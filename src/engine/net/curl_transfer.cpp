@@ -19,6 +19,16 @@ HttpResponse Failure(HttpResult result, int status, std::string error) {
   return response;
 }
 
+// The verb of a request sent with a body like a POST's; none for a POST itself.
+const char* VerbOf(HttpMethod method) {
+  switch (method) {
+    case HttpMethod::Put: return "PUT";
+    case HttpMethod::Patch: return "PATCH";
+    case HttpMethod::Delete: return "DELETE";
+    default: return nullptr;
+  }
+}
+
 }  // namespace
 
 CurlTransfer::CurlTransfer(const HttpRequest& request) : easy_(curl_easy_init()), maxBodyBytes_(request.maxBodyBytes) {
@@ -29,7 +39,7 @@ CurlTransfer::CurlTransfer(const HttpRequest& request) : easy_(curl_easy_init())
   Set(CURLOPT_NOSIGNAL, 1L);
   Set(CURLOPT_PROTOCOLS_STR, "http,https");
   Set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  Set(CURLOPT_FOLLOWLOCATION, 1L);
+  Set(CURLOPT_FOLLOWLOCATION, request.followRedirects ? 1L : 0L);
   Set(CURLOPT_MAXREDIRS, kMaxRedirects);
   // Certificates are always checked against the system's trusted roots, with the host name.
   Set(CURLOPT_SSL_VERIFYPEER, 1L);
@@ -40,12 +50,15 @@ CurlTransfer::CurlTransfer(const HttpRequest& request) : easy_(curl_easy_init())
   Set(CURLOPT_WRITEDATA, static_cast<void*>(this));
 
   for (const auto& [name, value] : request.headers) AddHeader(name + ": " + value);
-  if (request.method == HttpMethod::Post) {
+  if (request.method != HttpMethod::Get) {
     // Without this, curl holds back a longer body waiting for a "100 Continue" that many servers never send.
     AddHeader("Expect:");
-    std::string body = EncodeFields(request.form);
+    bool raw = !request.contentType.empty();
+    if (raw) AddHeader("Content-Type: " + request.contentType);
+    std::string body = raw ? request.body : EncodeFields(request.form);
     Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
     Set(CURLOPT_COPYPOSTFIELDS, body.c_str());
+    if (const char* verb = VerbOf(request.method)) Set(CURLOPT_CUSTOMREQUEST, verb);
   }
   if (headers_) Set(CURLOPT_HTTPHEADER, headers_.get());
 }
@@ -93,6 +106,10 @@ HttpResponse CurlTransfer::Finish(CURLcode code) {
   HttpResponse response;
   response.status = statusCode;
   response.body = std::move(body_);
+  char* location = nullptr;
+  if (curl_easy_getinfo(easy_.get(), CURLINFO_REDIRECT_URL, &location) == CURLE_OK && location) {
+    response.location = location;
+  }
   if (statusCode >= 400) {
     response.result = HttpResult::ProtocolError;
     response.error = fmt::format("HTTP status {}", statusCode);

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/net/curl_transfer.h"
@@ -15,9 +16,10 @@ bool HasLineBreak(const std::string& text) { return text.find_first_of("\r\n") !
 void CheckRequest(const HttpRequest& request) {
   if (request.url.empty()) throw std::invalid_argument("an HTTP request needs a URL");
   if (request.timeoutSeconds < 0) throw std::invalid_argument("an HTTP time-out cannot be negative");
-  if (request.method == HttpMethod::Get && !request.form.empty()) {
+  if (request.method == HttpMethod::Get && (!request.form.empty() || !request.body.empty())) {
     throw std::invalid_argument("a GET request carries no form; use query fields");
   }
+  if (HasLineBreak(request.contentType)) throw std::invalid_argument("an HTTP content type is malformed");
   for (const auto& [name, value] : request.headers) {
     if (name.empty() || HasLineBreak(name) || HasLineBreak(value) || name.find(':') != std::string::npos) {
       throw std::invalid_argument("HTTP header \"" + name + "\" is malformed");
@@ -43,6 +45,15 @@ HttpRequestId HttpClient::Send(HttpRequest request, HttpCallback onDone) {
 bool HttpClient::Cancel(HttpRequestId id) {
   if (pending_.erase(id) == 0) return false;
   worker_->Cancel(id);
+  return true;
+}
+
+bool HttpClient::WaitForAnswers(std::chrono::milliseconds limit) {
+  auto deadline = std::chrono::steady_clock::now() + limit;
+  while (worker_->FinishedCount() < pending_.size()) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
   return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -37,6 +38,9 @@ class HttpClient {
   void Poll();
   // Requests sent whose callbacks have neither run nor been cancelled.
   std::size_t PendingCount() const { return pending_.size(); }
+  // Blocks until every pending request has its answer ready for the next Poll, or the limit has passed: a
+  // program on a virtual clock lets the network keep up with it. False when the limit passed first.
+  bool WaitForAnswers(std::chrono::milliseconds limit);
 
  private:
   struct Pending {

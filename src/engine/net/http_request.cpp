@@ -17,4 +17,13 @@ HttpRequest HttpRequest::Post(std::string url, HttpFields form) {
   return request;
 }
 
+HttpRequest HttpRequest::WithBody(HttpMethod method, std::string url, std::string body, std::string contentType) {
+  HttpRequest request;
+  request.method = method;
+  request.url = std::move(url);
+  request.body = std::move(body);
+  request.contentType = std::move(contentType);
+  return request;
+}
+
 }  // namespace engine

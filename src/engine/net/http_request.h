@@ -11,7 +11,7 @@ namespace engine {
 // Ids start at 1 and are never reused by one client.
 using HttpRequestId = std::uint64_t;
 
-enum class HttpMethod { Get, Post };
+enum class HttpMethod { Get, Post, Put, Patch, Delete };
 
 // Name and value pairs that keep the order they were added in.
 using HttpFields = std::vector<std::pair<std::string, std::string>>;
@@ -21,6 +21,9 @@ struct HttpRequest {
 
   static HttpRequest Get(std::string url, HttpFields query = {});
   static HttpRequest Post(std::string url, HttpFields form);
+  // A request whose body is `body` as it stands, of the given content type (JSON by default).
+  static HttpRequest WithBody(HttpMethod method, std::string url, std::string body,
+                              std::string contentType = "application/json");
 
   HttpMethod method = HttpMethod::Get;
   std::string url;
@@ -28,6 +31,11 @@ struct HttpRequest {
   HttpFields query;
   // The body of a POST: UTF-8, application/x-www-form-urlencoded, fields in this order.
   HttpFields form;
+  // A body sent as it stands instead of the form, when its content type is set (any method but GET).
+  std::string body;
+  std::string contentType;
+  // When off, a redirect is the answer: its status, and its target in the response's `location`.
+  bool followRedirects = true;
   // Extra header lines, sent as "name: value".
   HttpFields headers;
   // For the whole request, connection included; 0 means none.

@@ -24,6 +24,8 @@ struct HttpResponse {
   std::string body;
   // Empty on success.
   std::string error;
+  // The target of a redirect that was not followed.
+  std::string location;
 };
 
 }  // namespace engine

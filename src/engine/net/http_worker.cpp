@@ -55,6 +55,11 @@ std::vector<FinishedHttpRequest> HttpWorker::TakeFinished() {
   return std::exchange(finished_, {});
 }
 
+std::size_t HttpWorker::FinishedCount() {
+  std::lock_guard lock(mutex_);
+  return finished_.size();
+}
+
 void HttpWorker::Run() {
   for (;;) {
     TakeCommands();

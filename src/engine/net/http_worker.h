@@ -36,6 +36,8 @@ class HttpWorker {
   void Cancel(HttpRequestId id);
   // Responses finished since the last call, in the order they finished.
   std::vector<FinishedHttpRequest> TakeFinished();
+  // How many responses are waiting to be taken.
+  std::size_t FinishedCount();
 
  private:
   void Run();

@@ -2,21 +2,24 @@
 
 #include <memory>
 
+#include "services/backend/account_backend.h"
 #include "services/backend/backend_kit.h"
 #include "services/backend/callable_functions.h"
 #include "services/backend/document_store.h"
 
 namespace services {
 
+class InMemoryAccounts;
 class InMemoryBackendKit;
 class InMemoryDocumentStore;
 class InMemoryFunctions;
 
-// The three faces of the backend the app talks to.
+// The faces of the backend the app talks to.
 struct BackendServices {
   std::shared_ptr<BackendKit> kit;
   std::shared_ptr<DocumentStore> documents;
   std::shared_ptr<CallableFunctions> functions;
+  std::shared_ptr<AccountBackend> accounts;
 };
 
 // The in-memory backend until another is installed: with no server the app still starts, and keeps its
@@ -29,6 +32,7 @@ struct InMemoryBackend {
   std::shared_ptr<InMemoryBackendKit> kit;
   std::shared_ptr<InMemoryDocumentStore> documents;
   std::shared_ptr<InMemoryFunctions> functions;
+  std::shared_ptr<InMemoryAccounts> accounts;
 };
 InMemoryBackend InstallInMemoryBackend();
 

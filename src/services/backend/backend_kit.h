@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -27,6 +28,12 @@ enum class ConsentType { AnalyticsStorage, AdStorage, AdUserData, AdPersonalizat
 enum class ConsentStatus { Granted, Denied };
 using ConsentMap = std::vector<std::pair<ConsentType, ConsentStatus>>;
 
+// The dependency check could not reach the backend and found nothing kept to start from: worth trying again.
+class BackendUnreachable : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // What a short invite link is made from.
 struct ShortLinkRequest {
   std::string link;
@@ -49,7 +56,7 @@ class BackendKit {
 
   virtual ~BackendKit() = default;
 
-  // Finishes on the main thread in a later frame.
+  // Finishes on the main thread in a later frame; fails with BackendUnreachable when it may succeed later.
   virtual engine::Task<DependencyStatus> CheckAndFixDependencies() = 0;
   // The identifier the app is published under.
   virtual std::string AppIdentifier() const = 0;

@@ -7,7 +7,7 @@
 #include "engine/assets/content_files.h"
 #include "engine/core/log.h"
 #include "engine/core/safe_file.h"
-#include "engine/core/wait.h"
+#include "services/backend/answer_later.h"
 
 namespace services {
 namespace {
@@ -45,20 +45,21 @@ void LocalRemoteConfig::LoadStored() {
 engine::Task<bool> LocalRemoteConfig::FetchAndActivate() { return Fetch(this, alive_); }
 
 engine::Task<bool> LocalRemoteConfig::Fetch(LocalRemoteConfig* self, std::shared_ptr<bool> alive) {
-  // A real service answers from the network, never inside the call.
-  co_await engine::NextFrame();
-  co_await engine::NextFrame();
+  engine::Value values = co_await self->FetchValues();
   if (!*alive) throw std::runtime_error("the remote configuration service has gone");
-  co_return self->Activate(self->ReadFetched());
+  Texts fetched;
+  for (const auto& [key, value] : values.AsObject()) fetched[key] = TextOf(value);
+  co_return self->Activate(std::move(fetched));
 }
 
-LocalRemoteConfig::Texts LocalRemoteConfig::ReadFetched() const {
-  std::optional<std::string> text = engine::content::ReadText(contentPath_);
-  if (!text) throw std::runtime_error("no remote configuration at " + contentPath_);
-  Texts fetched;
-  engine::Value values = engine::ParseJson(*text);
-  for (const auto& [key, value] : values.AsObject()) fetched[key] = TextOf(value);
-  return fetched;
+engine::Task<engine::Value> LocalRemoteConfig::FetchValues() const {
+  std::string contentPath = contentPath_;
+  // A real service answers from the network, never inside the call.
+  return AnswerLater<engine::Value>([contentPath] {
+    std::optional<std::string> text = engine::content::ReadText(contentPath);
+    if (!text) throw std::runtime_error("no remote configuration at " + contentPath);
+    return engine::ParseJson(*text);
+  });
 }
 
 bool LocalRemoteConfig::Activate(Texts fetched) {

@@ -24,11 +24,14 @@ class LocalRemoteConfig : public RemoteConfigService {
   std::optional<RemoteConfigValue> GetValue(std::string_view key) const override;
   void SetDefaults(Defaults defaults) override;
 
+ protected:
+  // The fetched values, a JSON object of keys and values; answered in a later frame, failing when unreachable.
+  virtual engine::Task<engine::Value> FetchValues() const;
+
  private:
   using Texts = std::map<std::string, std::string, std::less<>>;
 
   static engine::Task<bool> Fetch(LocalRemoteConfig* self, std::shared_ptr<bool> alive);
-  Texts ReadFetched() const;
   bool Activate(Texts fetched);
   void LoadStored();
 

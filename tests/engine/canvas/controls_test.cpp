@@ -158,6 +158,27 @@ TEST_F(ControlsTest, TextFieldTakesTypingAtTheCaretWithinItsLimitAndSubmits) {
   EXPECT_FALSE(Input().WantsTextInput());
 }
 
+TEST_F(ControlsTest, APasswordFieldShowsADotForEachCharacterAndKeepsTheTypedText) {
+  SceneObject& root = MakeCanvas();
+  SceneObject& object = AddBox(root, "Password", {100, 100}, {400, 60});
+  object.AddComponent<Image>();
+  engine::Text& shown = AddLabel(object, "Text");
+  auto& field = object.AddComponent<engine::TextField>([&](engine::TextField& f) {
+    f.textView = &shown;
+    f.password = true;
+  });
+  UiFrame();
+  Tap({300, 130});
+  Input().TypeText(
+      "s\xc3\xa9"
+      "cret");
+  UiFrame();
+  EXPECT_EQ(field.GetText(),
+            "s\xc3\xa9"
+            "cret");
+  EXPECT_EQ(shown.GetText(), "\u2022\u2022\u2022\u2022\u2022\u2022") << "one dot a code point";
+}
+
 TEST_F(ControlsTest, LinksInRichTextAreTappable) {
   SceneObject& root = MakeCanvas();
   SceneObject& object = AddBox(root, "Legal", {0, 0}, {400, 100});

@@ -39,6 +39,17 @@ TEST_F(SafeFileTest, ReplacesTheFileAndLeavesNoTemporaryFile) {
   EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()), 1);
 }
 
+TEST_F(SafeFileTest, AnOwnerOnlyFileIsReadableByItsUserAloneAlsoOverALeftTemporaryFile) {
+  fs::path file = folder_ / "secret.json";
+  fs::create_directories(folder_);
+  // A crash left a temporary file readable by all.
+  std::ofstream(engine::TemporaryPathFor(file)) << "half";
+  fs::permissions(engine::TemporaryPathFor(file), fs::perms::all);
+  engine::ReplaceFileSafely(file, "token", engine::FileAccess::OwnerOnly);
+  EXPECT_EQ(Read(file), "token");
+  EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+}
+
 TEST_F(SafeFileTest, AFailureBeforeTheRenameKeepsTheOldFile) {
   fs::path file = folder_ / "save.json";
   engine::ReplaceFileSafely(file, "old");

@@ -60,6 +60,17 @@ class HttpClientTest : public testing::Test {
     server_.Post("/form", [](const httplib::Request& request, httplib::Response& response) {
       response.set_content(request.get_header_value("Content-Type") + "|" + request.body, "text/plain");
     });
+    auto echoBody = [](const httplib::Request& request, httplib::Response& response) {
+      response.set_content(request.method + "|" + request.get_header_value("Content-Type") + "|" + request.body,
+                           "text/plain");
+    };
+    server_.Put("/body", echoBody);
+    server_.Patch("/body", echoBody);
+    server_.Delete("/body", echoBody);
+    server_.Get("/moved", [](const httplib::Request&, httplib::Response& response) {
+      response.status = 302;
+      response.set_header("Location", "https://elsewhere.example/?inviteby=u1");
+    });
     server_.Get("/missing", [](const httplib::Request&, httplib::Response& response) {
       response.status = 404;
       response.set_content("no such page", "text/plain");
@@ -111,6 +122,36 @@ TEST_F(HttpClientTest, PostSendsTheFormInInsertionOrder) {
   EXPECT_EQ(response.body, "application/x-www-form-urlencoded|zeta=1&alpha=x%20y&mid=%C3%A9%26");
 
   EXPECT_EQ(Fetch(Client(), HttpRequest::Post(Url("/form"), {})).body, "application/x-www-form-urlencoded|");
+}
+
+TEST_F(HttpClientTest, ABodyGoesAsItStandsWithItsMethodAndContentType) {
+  for (HttpMethod method : {HttpMethod::Put, HttpMethod::Patch, HttpMethod::Delete}) {
+    HttpResponse response = Fetch(Client(), HttpRequest::WithBody(method, Url("/body"), R"({"a":[1,2]})"));
+    EXPECT_EQ(response.result, HttpResult::Success);
+    std::string verb = response.body.substr(0, response.body.find('|'));
+    EXPECT_EQ(response.body, verb + R"(|application/json|{"a":[1,2]})");
+  }
+  EXPECT_EQ(Fetch(Client(), HttpRequest::WithBody(HttpMethod::Put, Url("/body"), "x", "text/plain")).body,
+            "PUT|text/plain|x");
+}
+
+TEST_F(HttpClientTest, ARedirectNotFollowedGivesItsTarget) {
+  HttpRequest request = HttpRequest::Get(Url("/moved"));
+  request.followRedirects = false;
+  HttpResponse response = Fetch(Client(), request);
+  EXPECT_EQ(response.status, 302);
+  EXPECT_EQ(response.location, "https://elsewhere.example/?inviteby=u1");
+}
+
+TEST_F(HttpClientTest, WaitingForAnswersLeavesThemForTheNextPoll) {
+  bool called = false;
+  Client().Send(HttpRequest::Get(Url("/echo")), [&](HttpResponse) { called = true; });
+  EXPECT_TRUE(Client().WaitForAnswers(std::chrono::seconds(5)));
+  EXPECT_FALSE(called);
+  Client().Poll();
+  EXPECT_TRUE(called);
+  Client().Send(HttpRequest::Get(Url("/slow")), [](HttpResponse) {});
+  EXPECT_FALSE(Client().WaitForAnswers(std::chrono::milliseconds(20)));
 }
 
 TEST_F(HttpClientTest, AnErrorStatusIsAProtocolErrorThatKeepsTheBody) {

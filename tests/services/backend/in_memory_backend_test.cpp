@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "scene_fixture.h"
+#include "services/backend/answer_later_fixture.h"
 #include "services/backend/backend.h"
 #include "services/backend/field_path.h"
 #include "services/backend/in_memory_document_store.h"
@@ -14,17 +15,8 @@ namespace {
 using engine::ParseJson;
 using engine::Value;
 
-class InMemoryBackendTest : public testing_support::SceneTest {
+class InMemoryBackendTest : public AnswerLaterTest {
  protected:
-  template <typename T>
-  T Await(engine::Task<T> task) {
-    Frame();
-    EXPECT_FALSE(task.IsDone()) << "answered inside the call";
-    Frame(2);
-    EXPECT_TRUE(task.IsDone());
-    return task.GetResult();
-  }
-
   InMemoryDocumentStore store_;
   const DocumentReference user_{"Users", "u1"};
 };

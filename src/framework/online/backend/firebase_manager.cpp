@@ -4,6 +4,9 @@
 
 #include "engine/core/log.h"
 #include "engine/core/process_reset.h"
+#include "engine/core/wait.h"
+#include "framework/startup/boot/boot_loader.h"
+#include "framework/startup/boot/boot_messages.h"
 #include "framework/startup/dispatch/main_thread_dispatcher.h"
 #include "framework/startup/global_config.h"
 #include "services/backend/backend.h"
@@ -13,6 +16,8 @@ namespace {
 
 constexpr int kSessionTimeoutMinutes = 30;
 constexpr const char* kMessagingTopic = "generic";
+constexpr const char* kWaitingStatus = "TXT_BOOT_WAITING_SERVER";
+constexpr double kCheckRetrySeconds = 3;
 
 struct BackendState {
   bool started = false;
@@ -65,7 +70,7 @@ void FirebaseManager::Init() {
 engine::Task<> FirebaseManager::CheckDependencies() {
   services::DependencyStatus status;
   try {
-    status = co_await Kit().CheckAndFixDependencies();
+    status = co_await CheckUntilReached();
   } catch (const engine::TaskAbandoned& error) {
     // Its service went away, as at quit: the check did not fail.
     engine::LogWarning("The backend's dependency check was not answered: {}", error.what());
@@ -75,6 +80,20 @@ engine::Task<> FirebaseManager::CheckDependencies() {
     co_return;
   }
   MainThreadDispatcher::Enqueue([status] { HandleStatus(status); });
+}
+
+// A backend out of reach with nothing kept to start from holds the boot: its status line says so while the check is
+// tried again.
+engine::Task<services::DependencyStatus> FirebaseManager::CheckUntilReached() {
+  for (;;) {
+    try {
+      co_return co_await Kit().CheckAndFixDependencies();
+    } catch (const services::BackendUnreachable& error) {
+      engine::LogWarning("The backend cannot be reached yet: {}", error.what());
+    }
+    if (BootLoader* loader = BootLoader::Ins()) EventMessage::SendEvent(loader->bootStatusEvent, kWaitingStatus);
+    co_await engine::RealSeconds(kCheckRetrySeconds);
+  }
 }
 
 void FirebaseManager::HandleStatus(services::DependencyStatus status) {

@@ -51,6 +51,7 @@ class FirebaseManager {
 
  private:
   static engine::Task<> CheckDependencies();
+  static engine::Task<services::DependencyStatus> CheckUntilReached();
   static void HandleStatus(services::DependencyStatus status);
   static void StartMessaging();
 };

@@ -207,6 +207,9 @@ engine::Task<std::optional<std::map<std::int32_t, double>>> SyncDate::TryGets(st
       times[ParseId(name)] = seconds.AsFloat();
     }
     co_return times;
+  } catch (const services::CallableError& error) {
+    // A server out of reach is no fault of the game's.
+    engine::LogWarning("{}", error.what());
   } catch (const std::exception& error) {
     engine::LogError("{}", error.what());
   }

@@ -17,6 +17,7 @@ struct ConnectionEvents {
   engine::Event<> noConnection;
   engine::Event<> haveConnection;
   std::function<bool()> reachability;
+  std::string defaultPingAddress;
 };
 
 ConnectionEvents& Events() {
@@ -26,6 +27,7 @@ ConnectionEvents& Events() {
       events.noConnection.Clear();
       events.haveConnection.Clear();
       events.reachability = nullptr;
+      events.defaultPingAddress.clear();
     });
     return true;
   }();
@@ -61,7 +63,12 @@ engine::Task<bool> InternetConnectionWatcher::CheckInternet() {
   return Ping(engine::Handle<InternetConnectionWatcher>(watcher));
 }
 
+void InternetConnectionWatcher::SetDefaultPingAddress(std::string address) {
+  Events().defaultPingAddress = std::move(address);
+}
+
 void InternetConnectionWatcher::OnCreate() {
+  if (pingAddress.empty()) pingAddress = Events().defaultPingAddress;
   checkByPingTime = engine::time::Seconds();
   internetReachableCheckingTime = checkByPingTime;
 }

@@ -28,6 +28,8 @@ class InternetConnectionWatcher : public SingletonComponent<InternetConnectionWa
 
   // Whether any network is there at all; until the platform installs a reader the device counts as reachable.
   static void SetReachabilityReader(std::function<bool()> reader);
+  // The page a watcher pings when its own `pingAddress` is empty (the game server's ping, say).
+  static void SetDefaultPingAddress(std::string address);
 
   bool HaveInternet() const { return haveInternet_; }
 

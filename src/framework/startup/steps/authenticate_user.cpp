@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "engine/core/log.h"
-#include "engine/core/process_reset.h"
 #include "engine/tween/value_tweens.h"
+#include "framework/online/auth/authenticate.h"
 #include "framework/online/backend/firebase_manager.h"
 #include "framework/player/profile/user_data.h"
 #include "framework/startup/global_config.h"
@@ -16,18 +16,7 @@ namespace orvix {
 namespace {
 
 constexpr float kSignInDelaySeconds = 0.2f;
-constexpr const char* kPasswordProvider = "password";
 constexpr const char* kNameAttribute = "Name";
-
-AuthenticateUser::UserReader& Reader() {
-  static engine::ProcessState<AuthenticateUser::UserReader> reader;
-  return reader.Get();
-}
-
-std::optional<SignedInUser> CurrentUser() {
-  const AuthenticateUser::UserReader& reader = Reader();
-  return reader ? reader() : std::nullopt;
-}
 
 bool SignInOn() {
   const GlobalConfig* config = GlobalConfig::Ins();
@@ -41,17 +30,16 @@ bool Verbose() {
 
 }  // namespace
 
-bool SignedInUser::NeedsEmailVerification() const {
-  bool password = std::ranges::any_of(
-      providerIds, [](const std::string& provider) { return provider.find(kPasswordProvider) != std::string::npos; });
-  return password && !isEmailVerified;
+bool NeedsEmailVerification(const services::BackendUser& user) {
+  bool password = std::ranges::any_of(user.providers, [](const services::ProviderEntry& entry) {
+    return entry.providerId.find(services::kPasswordProvider) != std::string::npos;
+  });
+  return password && !user.emailVerified;
 }
 
 void AuthenticateUser::Reflect(engine::TypeInfo<AuthenticateUser>& type) {
   type.Base<BootStep>().Field("requireAuthEvent", &AuthenticateUser::requireAuthEvent);
 }
-
-void AuthenticateUser::SetCurrentUserReader(UserReader reader) { Reader() = std::move(reader); }
 
 void AuthenticateUser::OnStep() {
   if (!SignInOn()) {
@@ -74,7 +62,10 @@ void AuthenticateUser::OnStep() {
 
 void AuthenticateUser::SignIn() {
   FirebaseManager::onInitialized().RemoveOwner(this);
-  std::optional<SignedInUser> user = CurrentUser();
+  Authenticate::authenticateSuccess().RemoveOwner(this);
+  Authenticate::authenticateSuccess().Add([this](const services::BackendUser& user) { OnAuthenticateSuccess(user); },
+                                          this);
+  std::optional<services::BackendUser> user = Authenticate::Auth().CurrentUser();
   if (!user) {
     engine::tween::DelayedCall(kSignInDelaySeconds,
                                [this] {
@@ -85,7 +76,8 @@ void AuthenticateUser::SignIn() {
         .SetTarget(*this);
     return;
   }
-  if (user->NeedsEmailVerification()) {
+  if (NeedsEmailVerification(*user)) {
+    Authenticate::Logout();
     tracking::TrackingManager::OnAuthFailed();
     requireAuthEvent.Raise();
     return;
@@ -93,8 +85,9 @@ void AuthenticateUser::SignIn() {
   OnAuthenticateSuccess(*user);
 }
 
-void AuthenticateUser::OnAuthenticateSuccess(const SignedInUser& user) {
+void AuthenticateUser::OnAuthenticateSuccess(const services::BackendUser& user) {
   if (Verbose()) engine::LogInfo("OnAuthenticateSuccess {}", user.userId);
+  Authenticate::authenticateSuccess().RemoveOwner(this);
   if (UserData::UserId() != user.userId) {
     UserData::SetUserId(user.userId);
     UserData::SetLinked(!user.isAnonymous);
@@ -103,6 +96,11 @@ void AuthenticateUser::OnAuthenticateSuccess(const SignedInUser& user) {
   tracking::TrackingManager::OnAuthSuccess();
   tracking::TrackingManager::OnUserLogin(user.userId);
   Complete();
+}
+
+void AuthenticateUser::OnDestroy() {
+  FirebaseManager::onInitialized().RemoveOwner(this);
+  Authenticate::authenticateSuccess().RemoveOwner(this);
 }
 
 }  // namespace orvix

@@ -142,11 +142,12 @@ TEST_F(SyncDateTest, GetsListsTimersByIdAndGivesAnEmptyMapOnAnyFailure) {
     Settle();
     EXPECT_TRUE(failed.GetResult().empty()) << reply;
   }
+  // A server out of reach is only a warning.
   server_.functions->unreachable = true;
-  testing_support::ExpectLoggedError("UNAVAILABLE");
   engine::Task<std::optional<std::map<std::int32_t, double>>> unanswered = SyncDate::TryGets("u1");
   Settle();
   EXPECT_FALSE(unanswered.GetResult()) << "no answer is not an empty list";
+  EXPECT_NE(testing_support::LoggedWarnings().back().find("UNAVAILABLE"), std::string::npos);
 }
 
 TEST_F(SyncDateTest, VerboseLogNamesEachCall) {

@@ -137,7 +137,6 @@ TEST_F(SynchronizableTimeTest, AnUnlistedIdReadsAsTodaysMidnightWithoutAsking) {
 TEST_F(SynchronizableTimeTest, AFailedListingKeepsTheSavedDeadlineInsteadOfGrantingADay) {
   testing_support::UseServerTimers(true);
   server_.functions->unreachable = true;
-  testing_support::ExpectLoggedError("UNAVAILABLE");
   engine::Task<> cache = SynchronizableTime::CacheTimes("u1");
   Settle();
   EXPECT_TRUE(cache.IsDone() && !cache.Failed());

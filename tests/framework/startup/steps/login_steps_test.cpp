@@ -13,6 +13,7 @@
 #include "engine/scene/world.h"
 #include "engine/surfaces/button_category.h"
 #include "framework/data/save/local_data.h"
+#include "framework/online/auth/authenticate.h"
 #include "framework/online/backend/firebase_manager.h"
 #include "framework/player/hub_fixture.h"
 #include "framework/player/profile/user_data.h"
@@ -23,6 +24,7 @@
 #include "framework/startup/steps/update_user_login.h"
 #include "framework/tracking/recording_vendor.h"
 #include "framework/tracking/tracking_manager.h"
+#include "services/backend/in_memory_accounts.h"
 
 namespace player_test {
 namespace {
@@ -78,7 +80,7 @@ TEST_F(LoginStepsTest, SignInOffMakesAnOfflineIdAtOnceThatALaterLaunchKeeps) {
 
 struct SignInCase {
   const char* title;
-  std::optional<orvix::SignedInUser> user;
+  std::optional<services::BackendUser> user;
   bool completes;
   Names sent;
   bool panel;
@@ -93,8 +95,7 @@ TEST_P(SignInTest, TheBackendAccountDecidesWhetherThePanelIsNeeded) {
   UseCloud(true);
   UserData::SetUserId("u1");
   UserData::SetLinked(true);
-  std::optional<orvix::SignedInUser> user = signIn.user;
-  orvix::AuthenticateUser::SetCurrentUserReader([user] { return user; });
+  if (signIn.user) backend_.accounts->PutSignedIn(*signIn.user);
   orvix::FirebaseManager::Init();
   auto& step = Run<orvix::AuthenticateUser>();
   int panels = 0;
@@ -109,10 +110,17 @@ TEST_P(SignInTest, TheBackendAccountDecidesWhetherThePanelIsNeeded) {
   EXPECT_EQ(auth, signIn.sent);
   EXPECT_EQ(UserData::UserId(), signIn.userId);
   EXPECT_EQ(UserData::Linked(), signIn.linked);
+  EXPECT_EQ(backend_.accounts->CurrentUser().has_value(), signIn.completes) << "an unverified address is signed out";
 }
 
-orvix::SignedInUser Account(std::string id, bool anonymous, std::vector<std::string> providers, bool verified) {
-  return {std::move(id), "Kim", anonymous, verified, std::move(providers)};
+services::BackendUser Account(std::string id, bool anonymous, std::vector<std::string> providers, bool verified) {
+  services::BackendUser user;
+  user.userId = std::move(id);
+  user.displayName = "Kim";
+  user.isAnonymous = anonymous;
+  user.emailVerified = verified;
+  for (std::string& provider : providers) user.providers.push_back({std::move(provider), "", ""});
+  return user;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -128,6 +136,22 @@ INSTANTIATE_TEST_SUITE_P(
             "VerifiedEmail", Account("mail9", false, {"password"}, true), true, {"auth_success"}, false, "mail9", true},
         SignInCase{"NobodySignedIn", std::nullopt, false, {"auth_required"}, true, "u1", true}),
     [](const auto& info) { return std::string(info.param.title); });
+
+TEST_F(LoginStepsTest, TheSignInPanelsSuccessCompletesTheStepWithTheNewAccount) {
+  UseCloud(true);
+  UserData::SetUserId("u1");
+  orvix::FirebaseManager::Init();
+  auto& step = Run<orvix::AuthenticateUser>();
+  step.requireAuthEvent.Add([] { orvix::Authenticate::Login(orvix::AuthType::Anonymous); });
+  Frame(60);
+  EXPECT_EQ(completed, 1);
+  ASSERT_TRUE(backend_.accounts->CurrentUser());
+  EXPECT_EQ(UserData::UserId(), backend_.accounts->CurrentUser()->userId);
+  EXPECT_FALSE(UserData::Linked());
+  orvix::Authenticate::Login(orvix::AuthType::Anonymous);
+  Frame(5);
+  EXPECT_EQ(completed, 1) << "the step heard only the one success";
+}
 
 TEST_F(LoginStepsTest, WithCloudStorageOffTheSyncCompletesAtOnce) {
   Run<orvix::SyncRemoteData>();

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace orvix {
+
+void RegisterAuthTypes();
+
+}  // namespace orvix
