@@ -28,11 +28,8 @@ void RegisterGalleryTypes() {
   RegisterGalleryQuestsTypes();
   RegisterGalleryGachaTypes();
   RegisterGalleryWidgetsTypes();
-<<<<<<< HEAD
-  RegisterGalleryInvitesTypes();
-=======
   RegisterGalleryAccountsTypes();
->>>>>>> online
+  RegisterGalleryInvitesTypes();
 }
 
 }  // namespace app
