@@ -3,6 +3,7 @@
 #include <chrono>
 #include <ctime>
 
+#include "app/app_plugin.h"
 #include "app/build_profile.h"
 #include "app/gallery/gallery_types.h"
 #include "app/online_setup.h"
@@ -66,6 +67,7 @@ bool SetUpGame(const LaunchOptions& options, Sound sound) {
   game::RegisterGameTypes();
   RegisterGalleryTypes();
   services::ConsentForm::Install();
+  InstallAppPlugin(TILEBASKET_VERSION_CODE);
   orvix::UIVersionText::SetAppVersion(TILEBASKET_VERSION);
   engine::random::Seed(options.seed.value_or(DefaultSeed()));
   StartCalendar(options);

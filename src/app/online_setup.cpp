@@ -30,7 +30,8 @@ std::string WithoutTrailingSlash(std::string url) {
 void TurnOnlineSwitchesOn(const std::string& url, bool addressesOnly) {
   orvix::GlobalConfig* config = orvix::GlobalConfig::Ins();
   if (!config) return;
-  config->trackingServer = url + "/tracking";
+  // The tracking sink adds "/tracking/" itself.
+  config->trackingServer = url;
   const std::shared_ptr<orvix::ProfileConfig>& profile = config->SelectedProfile();
   if (!profile) return;
   profile->leaderboardUrl = url;

@@ -15,6 +15,7 @@
 #include "framework/online/auth/auth_types.h"
 #include "framework/online/cloud/cloud_types.h"
 #include "framework/online/cloud/user/cloud_user_types.h"
+#include "framework/online/helpers/helpers_types.h"
 #include "framework/online/timers/timers_types.h"
 #include "framework/panels/collect/collect_types.h"
 #include "framework/panels/gacha/gacha_panels_types.h"
@@ -71,6 +72,7 @@ void RegisterFrameworkTypes() {
   RegisterCloudTypes();
   RegisterCloudUserTypes();
   RegisterTimersTypes();
+  RegisterOnlineHelpersTypes();
   RegisterProfileTypes();
   RegisterCurrencyTypes();
   RegisterInventoryTypes();

@@ -9,6 +9,7 @@
 #include "server/links/link_routes.h"
 #include "server/promotion/promotion_routes.h"
 #include "server/system/system_routes.h"
+#include "server/tracking/tracking_routes.h"
 
 namespace server {
 
@@ -22,6 +23,7 @@ void RegisterRoutes(ServerContext& context) {
   RegisterConfigRoutes(context);
   RegisterLinkRoutes(context);
   RegisterGeoRoutes(context);
+  RegisterTrackingRoutes(context);
 }
 
 }  // namespace server

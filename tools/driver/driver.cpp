@@ -62,16 +62,17 @@ std::string Answer::ToJsonLine() const {
 }
 
 Driver::Driver(const app::LaunchOptions& options) : options_(options), monkeyChance_(options.seed.value_or(1)) {
-  commands_ = {{"wait", &Driver::Wait},   {"until", &Driver::Until},       {"tap", &Driver::Tap},
-               {"press", &Driver::Press}, {"move", &Driver::Move},         {"release", &Driver::Release},
-               {"type", &Driver::Type},   {"key", &Driver::Key},           {"tree", &Driver::Tree},
-               {"clock", &Driver::Clock}, {"minimise", &Driver::Minimise}, {"restore", &Driver::Restore},
-               {"shot", &Driver::Shot},   {"monkey", &Driver::Monkey},     {"state", &Driver::State},
-               {"stat", &Driver::Stat},   {"currency", &Driver::Currency}, {"solve", &Driver::Solve},
-               {"level", &Driver::Level}, {"daily", &Driver::Daily},       {"advance", &Driver::Advance},
-               {"tiles", &Driver::Tiles}, {"tray", &Driver::Tray},         {"game", &Driver::Game},
-               {"event", &Driver::Event}, {"shortcut", &Driver::Shortcut}, {"race", &Driver::Race},
-               {"links", &Driver::Links}, {"remote", &Driver::Remote},     {"online", &Driver::Online}};
+  commands_ = {{"wait", &Driver::Wait},    {"until", &Driver::Until},       {"tap", &Driver::Tap},
+               {"press", &Driver::Press},  {"move", &Driver::Move},         {"release", &Driver::Release},
+               {"type", &Driver::Type},    {"key", &Driver::Key},           {"tree", &Driver::Tree},
+               {"clock", &Driver::Clock},  {"minimise", &Driver::Minimise}, {"restore", &Driver::Restore},
+               {"shot", &Driver::Shot},    {"monkey", &Driver::Monkey},     {"state", &Driver::State},
+               {"stat", &Driver::Stat},    {"currency", &Driver::Currency}, {"solve", &Driver::Solve},
+               {"level", &Driver::Level},  {"daily", &Driver::Daily},       {"advance", &Driver::Advance},
+               {"tiles", &Driver::Tiles},  {"tray", &Driver::Tray},         {"game", &Driver::Game},
+               {"event", &Driver::Event},  {"shortcut", &Driver::Shortcut}, {"race", &Driver::Race},
+               {"links", &Driver::Links},  {"remote", &Driver::Remote},     {"online", &Driver::Online},
+               {"invite", &Driver::Invite}};
   engine::SetScreenArea(options.size);
   KeepOpenedLinks();
 }

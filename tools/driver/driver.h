@@ -110,6 +110,8 @@ class Driver {
   Answer Game(const Arguments& arguments);
   // Opens the car race, which players are never offered, or sets the player's car's points.
   Answer Race(const Arguments& arguments);
+  // The player's invites: `invite` tells, `invite link` makes the invite link, `invite claim` claims the tier.
+  Answer Invite(const Arguments& arguments);
   Answer Advance(const Arguments& arguments);
   bool CloseAdCard(AdvanceLog& log);
   bool TapLessonFocus(AdvanceLog& log);

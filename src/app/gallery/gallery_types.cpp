@@ -6,6 +6,7 @@
 #include "app/gallery/gallery_controls.h"
 #include "app/gallery/gallery_counters.h"
 #include "app/gallery/gallery_gacha.h"
+#include "app/gallery/gallery_invites.h"
 #include "app/gallery/gallery_online.h"
 #include "app/gallery/gallery_promotion.h"
 #include "app/gallery/gallery_quests.h"
@@ -32,6 +33,7 @@ void RegisterGalleryTypes() {
   RegisterGalleryAccountsTypes();
   RegisterGalleryPromotionTypes();
   RegisterGalleryBoardsTypes();
+  RegisterGalleryInvitesTypes();
 }
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include "engine/core/reflection.h"
 #include "framework/tracking/firebase_tracking_vendor.h"
 #include "framework/tracking/inert_tracking_vendors.h"
+#include "framework/tracking/orvix_vendor.h"
 #include "framework/tracking/tracking_manager.h"
 #include "framework/tracking/tracking_vendor.h"
 
@@ -17,6 +18,8 @@ void RegisterTrackingTypes() {
   engine::types::Register<FBTrackingVendor>("orvix.tracking.FBTrackingVendor");
   engine::types::Register<GATrackingVendor>("orvix.tracking.GATrackingVendor");
   engine::types::Register<LionTrackingVendor>("orvix.tracking.LionTrackingVendor");
+  engine::types::Register<OrvixVendor>("orvix.tracking.OrvixVendor");
+  engine::types::Register<OpenAddReturn>("OpenAddReturn");
 }
 
 }  // namespace orvix::tracking

@@ -17,6 +17,7 @@
 #include "framework/data/unlock/user_stat_source.h"
 #include "framework/foundation/scene/tick_interval.h"
 #include "framework/online/cloud/remote_data_manager.h"
+#include "framework/online/social/game_social.h"
 #include "framework/online/timers/synchronizable_time.h"
 #include "framework/panels/collect/collecting_manager.h"
 #include "framework/player/arena/user_arena.h"
@@ -146,7 +147,7 @@ void CoreHandler::Init() {
   }
   QuestProgressDrawer::Init();
   if (CollectingManager* registry = CollectingManager::Ins()) registry->Init();
-  // The invite-link check of the online services runs here, after the collect registry.
+  GameSocial::CheckInvitedByInviteLink();
   initialized_ = true;
 }
 

@@ -1,5 +1,6 @@
 #include "framework/startup/steps/update_post_login.h"
 
+#include "framework/online/social/game_social.h"
 #include "framework/startup/login/player_login.h"
 #include "framework/tracking/tracking_manager.h"
 
@@ -22,6 +23,8 @@ void UpdatePostLogin::OnStep() {
   engine::Event<const engine::ButtonClick&>& clicks = engine::ButtonCategory::AnyClick();
   clicks.RemoveOwner(&kClickListenerKey);
   clicks.Add(OnButtonClick, engine::ListenerOwner::Key(&kClickListenerKey));
+  // The inviter's check runs on while the boot goes ahead.
+  GameSocial::CheckRewardByInviteLink();
   Complete();
 }
 
