@@ -10,9 +10,9 @@ namespace {
 class DatabaseTest : public testing::Test {
  protected:
   // One file a test: ctest runs them side by side.
-  std::filesystem::path file = std::filesystem::temp_directory_path() /
-                               (std::string("tilebasket_database_") +
-                                testing::UnitTest::GetInstance()->current_test_info()->name() + ".db");
+  std::filesystem::path file =
+      std::filesystem::temp_directory_path() /
+      (std::string("tilebasket_database_") + testing::UnitTest::GetInstance()->current_test_info()->name() + ".db");
   void SetUp() override { Remove(); }
   void TearDown() override { Remove(); }
   void Remove() {

@@ -14,6 +14,7 @@
 
 #include "engine/assets/bitmap.h"
 #include "engine/core/task.h"
+#include "frames_until.h"
 #include "framework/framework_test.h"
 #include "framework/promotion/igp.h"
 #include "framework/promotion/igp_game_info.h"
@@ -87,15 +88,7 @@ class PromotionTest : public testing_support::FrameworkTest {
 
   // Runs whole frames until done holds; fails the test after ten seconds.
   void FramesUntil(const std::function<bool()>& done) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline) {
-        ADD_FAILURE() << "still waiting after ten seconds";
-        return;
-      }
-      Frame();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    testing_support::FramesUntil(done, [this] { Frame(); });
   }
 
   template <typename T>

@@ -11,6 +11,7 @@
 #include "engine/canvas/canvas_system.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/world.h"
+#include "frames_until.h"
 #include "framework/leaderboard/widgets/board_fake.h"
 #include "framework/player/player_fixture.h"
 #include "framework/player/profile/user_data.h"
@@ -51,15 +52,7 @@ class BoardTest : public player_test::PlayerTest {
 
   // Runs frames until done holds; fails the test after ten seconds.
   void FramesUntil(const std::function<bool()>& done) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline) {
-        ADD_FAILURE() << "still waiting after ten seconds";
-        return;
-      }
-      Frame();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    testing_support::FramesUntil(done, [this] { Frame(); });
   }
   // Runs frames for a while of real time, so that answers in the air come in.
   void Settle(int milliseconds = 150) {

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "engine/device/data_directory.h"
+#include "frames_until.h"
 #include "logged_errors.h"
 #include "loopback_server.h"
 #include "scene_fixture.h"
@@ -157,15 +158,7 @@ class HttpBackendTest : public testing_support::SceneTest {
   }
 
   void FramesUntil(const std::function<bool()>& done) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline) {
-        ADD_FAILURE() << "still waiting after ten seconds";
-        return;
-      }
-      Frame();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    testing_support::FramesUntil(done, [this] { Frame(); });
   }
 
   template <typename T>
