@@ -4,15 +4,14 @@
 
 #include <filesystem>
 
+#include "temp_folder.h"
+
 namespace server {
 namespace {
 
 class DatabaseTest : public testing::Test {
  protected:
-  // One file a test: ctest runs them side by side.
-  std::filesystem::path file =
-      std::filesystem::temp_directory_path() /
-      (std::string("tilebasket_database_") + testing::UnitTest::GetInstance()->current_test_info()->name() + ".db");
+  std::filesystem::path file = testing_support::TestTempPath("tilebasket_database").replace_extension(".db");
   void SetUp() override { Remove(); }
   void TearDown() override { Remove(); }
   void Remove() {

@@ -15,6 +15,7 @@
 
 #include "server/game_server.h"
 #include "server/server_context.h"
+#include "temp_folder.h"
 
 namespace server {
 
@@ -35,9 +36,7 @@ struct Reply {
 class ServerTest : public testing::Test {
  protected:
   void SetUp() override {
-    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-    folder = std::filesystem::temp_directory_path() /
-             (std::string("tilebasket_server_") + test->test_suite_name() + "_" + test->name());
+    folder = testing_support::TestTempPath("tilebasket_server");
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     options.port = 0;

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "server/game_server.h"
+#include "temp_folder.h"
 
 namespace server {
 namespace {
@@ -18,6 +19,7 @@ constexpr const char* kForm = "application/x-www-form-urlencoded";
 class TrackingRoutesTest : public testing::Test {
  protected:
   void SetUp() override {
+    folder_ = testing_support::TestTempPath("tilebasket_tracking");
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
     ServerOptions options;
@@ -48,7 +50,7 @@ class TrackingRoutesTest : public testing::Test {
     return rows;
   }
 
-  std::filesystem::path folder_ = std::filesystem::temp_directory_path() / "tilebasket_tracking_routes_test";
+  std::filesystem::path folder_;
   std::unique_ptr<GameServer> server_;
   std::thread thread_;
   std::unique_ptr<httplib::Client> client_;
