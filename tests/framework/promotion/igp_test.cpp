@@ -73,7 +73,7 @@ TEST_F(IGPTest, TheFetchWaitsForTheBackendThenKeepsTheListAndPrecachesThePicture
   EXPECT_TRUE(IGP::HaveGameSelection());
 
   // Game 1's picture is fresh in its file; game 2's picture and icon are both fetched.
-  FramesUntil([this] { return Hits("/pictures/kite.png") == 2; });
+  FramesUntil([] { return engine::SaveFileStore().Exists("igp_img_2") && engine::SaveFileStore().Exists("igp_ic_2"); });
   Frame(10);
   EXPECT_EQ(Hits("/pictures/kite.png"), 2);
   EXPECT_EQ(Hits("/pictures/jar.png"), 0);

@@ -112,9 +112,14 @@ try:
                             ["--content", overlay_for(url)] + sys.argv[3:])
     alone("wait 5")
     open_page(alone)
-    alone("wait 2")
-    objects = shown(alone)
-    status = objects.get(GAMES + "Status/Text", {}).get("text", "")
+    # The refused fetch is answered in real time, which a loaded machine may stretch past a few virtual seconds.
+    for _ in range(60):
+        alone("wait 0.25")
+        objects = shown(alone)
+        status = objects.get(GAMES + "Status/Text", {}).get("text", "")
+        if status.startswith("No games to show"):
+            break
+        time.sleep(0.05)
     check(status.startswith("No games to show"), f"the page says the service did not answer: {status}")
     check(GAMES + "Game1/Name" not in objects and GAMES + "Game2/Name" not in objects, "no game shows")
     shot(alone, "promotion_no_server.png")
