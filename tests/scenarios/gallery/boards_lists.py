@@ -110,7 +110,12 @@ session("until BoardsPage/Range/Board/Empty 10")
 session("tap ShowRankUp")
 session("until BoardsPage/RankUp/Board/None 10")
 session("tap ClimbButton")
+# The refused writes and loads are answered in real time: up to 20 real seconds.
+deadline = time.time() + 20
 session("wait 2")
+while not visible(session("tree"), "RankUp/Board/None") and time.time() < deadline:
+    session("wait 0.25")
+    time.sleep(0.05)
 check(visible(session("tree"), "RankUp/Board/None"), "with no server no climb shows")
 if shots:
     session(f"shot {shots}/boards_offline_540x960.png")
