@@ -151,7 +151,7 @@ class HttpBackendTest : public testing_support::SceneTest {
   // Runs frames until the task is done, letting the loopback server answer in real time.
   template <typename T>
   T Await(engine::Task<T> task) {
-    Frame();
+    // The server may answer by the next frame; never inside the call.
     EXPECT_FALSE(task.IsDone()) << "answered inside the call";
     FramesUntil([&] { return task.IsDone(); });
     return task.GetResult();
