@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/device/link_opener.h"
+#include "engine/net/http_client.h"
+#include "engine/runtime/services.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_object.h"
 #include "framework/online/backend/firebase_manager.h"
@@ -118,7 +120,10 @@ TEST_F(UIGameSelectionTest, AGameShowsItsNameStarsAndPicturesAndItsButtonsOpenTh
   std::shared_ptr<IGPGameInfo> broken = Game("5", PictureUrl("missing"));
   game.SetData(Game("6", PictureUrl("kite")));
   game.SetData(broken);
-  FramesUntil([this] { return Hits("/pictures/missing.png") == 2 && Hits("/pictures/kite.png") == 2; });
+  // Every answer in, however late the loaded machine made it.
+  FramesUntil([this] {
+    return Hits("/pictures/missing.png") == 2 && Hits("/pictures/kite.png") == 2 && engine::Http().PendingCount() == 0;
+  });
   Frame(5);
   EXPECT_FALSE(game.gameImage->GetBitmap());
   EXPECT_FALSE(game.gameIcon->GetBitmap());
