@@ -27,7 +27,8 @@ bool DeviceGameServices::SignsInBySettings() {
   std::optional<std::string> text = engine::content::ReadText(kSettingsPath);
   if (!text) return false;
   try {
-    const engine::Value* signsIn = engine::ParseJson(*text).Find("signsIn");
+    engine::Value settings = engine::ParseJson(*text);
+    const engine::Value* signsIn = settings.Find("signsIn");
     return signsIn && signsIn->IsBool() && signsIn->AsBool();
   } catch (const std::exception& error) {
     engine::LogWarning("{}: {}", kSettingsPath, error.what());
