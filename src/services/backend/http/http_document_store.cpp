@@ -12,6 +12,8 @@ struct HttpDocumentStore::Shared {
   DocumentOutbox outbox;
   DocumentCache cache;
   bool sending = false;
+  // The store is gone (as with a kill): its sender stops, and what is left waits in the outbox for the next one.
+  bool closed = false;
 };
 
 namespace {
@@ -61,7 +63,7 @@ engine::Task<bool> SendFirst(std::shared_ptr<Shared> shared) {
 }
 
 engine::Task<> SendEach(std::shared_ptr<Shared> shared) {
-  while (!shared->outbox.Pending().empty()) {
+  while (!shared->closed && !shared->outbox.Pending().empty()) {
     if (!co_await SendFirst(shared)) co_await engine::RealSeconds(HttpDocumentStore::kRetrySeconds);
   }
 }
@@ -141,6 +143,10 @@ HttpDocumentStore::HttpDocumentStore(std::shared_ptr<ServerConnection> connectio
     : shared_(std::make_shared<Shared>(Shared{std::move(connection), DocumentOutbox(folder / DocumentOutbox::kFileName),
                                               DocumentCache(folder / DocumentCache::kFileName)})) {
   SendPending();
+}
+
+HttpDocumentStore::~HttpDocumentStore() {
+  if (shared_) shared_->closed = true;
 }
 
 engine::Task<> HttpDocumentStore::Queue(PendingWrite write) {

@@ -21,6 +21,7 @@ class HttpDocumentStore : public DocumentStore {
 
   // The outbox and the kept documents live in `folder`; writes left by an earlier run are sent at once.
   HttpDocumentStore(std::shared_ptr<ServerConnection> connection, const std::filesystem::path& folder);
+  ~HttpDocumentStore() override;
 
   engine::Task<> Set(DocumentReference document, engine::Value fields) override;
   engine::Task<> Update(DocumentReference document, std::vector<FieldUpdate> updates) override;
