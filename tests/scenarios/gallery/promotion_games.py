@@ -88,11 +88,14 @@ try:
     check(links == [f"market://details?id={first['Identifier']}", first["PolicyLink"]], f"store and policy: {links}")
 
     # Every game's picture and icon are precached as files of the player's data folder.
-    for _ in range(40):
+    # The downloads come in real time, which a loaded machine stretches: up to 20 real seconds.
+    deadline = time.time() + 20
+    while True:
         files = sorted(name for name in os.listdir(player) if name.startswith("igp_"))
-        if len(files) == 2 * len(listed):
+        if len(files) == 2 * len(listed) or time.time() > deadline:
             break
         play("wait 0.25")
+        time.sleep(0.05)
     expected = sorted(f"igp_{kind}_{game['Id']}" for game in listed.values() for kind in ("img", "ic"))
     check(files == expected, f"the pictures are kept: {files}")
 
